@@ -1,0 +1,50 @@
+#include "astro/coordinates.h"
+
+#include <algorithm>
+
+namespace zuv {
+namespace {
+
+// The cosine and sine of the obliquity of the ecliptic.
+constexpr Real C1 = 0.91746406;
+constexpr Real S1 = 0.397818675;
+
+Real ArcSine(Real SI, Formulae formulae) {
+    // Rounding can carry a sine a hair beyond 1.
+    return ARC_TAN_Routine(SI, Sqrt(std::max<Real>(1 - SI * SI, 0)), formulae);
+}
+
+Real AboveZero(Real angle) { return angle <= 0 ? angle + TP : angle; }
+
+}  // namespace
+
+Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae formulae) {
+    const auto [EW, EN] = place;
+    const Real sin_EW = Sin(EW);
+    const Real sin_EN = Sin(EN);
+    const Real cos_EN = Cos(EN);
+    return {AboveZero(ARC_TAN_Routine(sin_EW * C1 - sin_EN / cos_EN * S1, Cos(EW), formulae)),
+            ArcSine(sin_EN * C1 + cos_EN * S1 * sin_EW, formulae)};
+}
+
+Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
+                                                         Real GS, Formulae formulae) {
+    const Real GH = FNC(GS / 24 - place.RA / TP) * TP;
+    const Real LH = GH + site.E;
+    const Real SI = Cos(LH) * Cos(place.DC) * Cos(site.N) + Sin(place.DC) * Sin(site.N);
+    return {GH, LH, ArcSine(SI, formulae)};
+}
+
+Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
+                                                  const Elevation& elevation, Formulae formulae) {
+    return AboveZero(ARC_TAN_Routine(-Sin(elevation.LH) * Cos(place.DC) * Cos(site.N),
+                                     Sin(place.DC) - Sin(site.N) * Sin(elevation.EL), formulae));
+}
+
+Real Polarisation_offset(const Equatorial& place, const Site& site, const Elevation& elevation,
+                         Formulae formulae) {
+    return ARC_TAN_Routine(Sin(elevation.LH) * Cos(place.DC) * Cos(site.N),
+                           Sin(site.N) - Sin(place.DC) * Sin(elevation.EL), formulae);
+}
+
+}  // namespace zuv

@@ -1,0 +1,51 @@
+#pragma once
+
+// From the ecliptic to a station's sky. Every angle is in radians.
+
+#include "astro/angles.h"
+
+namespace zuv {
+
+/// A station's latitude and longitude; south and west are negative.
+struct Site {
+    Real N;
+    Real E;
+};
+
+/// Ecliptic longitude, of any number of turns, and latitude.
+struct Ecliptic {
+    Real EW;
+    Real EN;
+};
+
+/// Right ascension, above 0 up to 2π, and declination.
+struct Equatorial {
+    Real RA;
+    Real DC;
+};
+
+/// How high a body stands at a site, with the hour angles that lead there.
+struct Elevation {
+    Real GH;  ///< Greenwich hour angle, 0 to 2π
+    Real LH;  ///< local hour angle, not reduced
+    Real EL;  ///< as seen from the Earth's centre
+};
+
+Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place,
+                                             Formulae formulae = Formulae::Planner);
+
+/// At Greenwich sidereal time GS, in hours.
+Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
+                                                         Real GS,
+                                                         Formulae formulae = Formulae::Planner);
+
+/// From north through east, above 0 up to 2π.
+Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
+                                                  const Elevation& elevation,
+                                                  Formulae formulae = Formulae::Planner);
+
+/// The angle, -π to π, by which a body's north is turned against the site's vertical.
+Real Polarisation_offset(const Equatorial& place, const Site& site, const Elevation& elevation,
+                         Formulae formulae = Formulae::Planner);
+
+}  // namespace zuv

@@ -1,0 +1,78 @@
+#pragma once
+
+// The planner's set-up record and its file.
+
+#include "astro/local_time.h"
+#include "astro/setup/settings.h"
+#include "astro/station.h"
+#include "platform/files.h"
+
+namespace zuv::planner {
+
+inline constexpr std::string_view kSetupFile = "ZUV0.DAT";
+inline constexpr std::size_t kSetupSize = 155;
+
+enum class ClockMode : char { Local = 'L', Utc = 'U' };
+
+enum class Paper : std::int16_t { Off = 0, ElevenInch, A4, UserDefined };
+
+/// A printer page, in lines.
+struct PageLayout {
+    int PageLength = 0;
+    int TopMargin = 0;
+    int BottomMargin = 0;
+
+    bool operator==(const PageLayout&) const = default;
+};
+
+/// One end of a link budget.
+struct Equipment {
+    Real Tx_Output;  ///< W
+    Real Tx_Feed;    ///< loss, dB
+    Real Rx_NF;      ///< noise figure, dB
+    Real Rx_Feed;    ///< loss, dB
+    Real Rx_BW;      ///< Hz
+    Real Ant_Gain;   ///< dBi
+
+    bool operator==(const Equipment&) const = default;
+};
+
+struct filedata {
+    Station home;
+    ClockMode ComputerTime = ClockMode::Utc;
+    Season T = Season::Winter;
+    Band B = Band::MHz432;
+    Real BW;     ///< the antenna's -3 dB beam width, degrees
+    int DT = 0;  ///< minutes between the rows of a table
+    Mount AntennaeMount = Mount::AzEl;
+    Schedule schedule;
+    Paper PP = Paper::Off;
+    PageLayout page;
+    Equipment station_a;
+    Equipment station_b;
+
+    // Carried from reading to saving, and used by nothing.
+    char ColorValue = 0;
+    int MaxGHA = 0;
+    int MinDec = 0;
+    int MaxDec = 0;
+
+    TimeZone Zone() const;
+
+    bool operator==(const filedata&) const = default;
+};
+
+filedata DecodeSetup(std::span<const std::uint8_t> record);
+Bytes EncodeSetup(const filedata& setup);
+
+/// Reads the set-up file, and has the machine's clock keep the zone that it names. A missing or
+/// faulty file ends the program.
+filedata HOMEDATA();
+
+/// A failure is said on the screen.
+void HomeSave(const filedata& setup);
+
+/// Switches the machine's clock between local time and UTC.
+void ComputerChange(filedata& setup);
+
+}  // namespace zuv::planner

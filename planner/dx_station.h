@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "astro/station.h"
+
+namespace zuv::planner {
+
+/// The other station of a contact. Its name and its position only ever change together.
+struct DxStation {
+    std::optional<Station> station;  ///< none until one has been chosen
+    /// The station form and the distance calculator open on it. Closing the calculator clears
+    /// this, and the tables and displays go on using the station.
+    bool DXSelected = false;
+
+    void Select(const Station& chosen) {
+        station = chosen;
+        DXSelected = true;
+    }
+
+    std::string_view DXCALL() const { return station ? std::string_view(station->CALL) : "..Nil"; }
+};
+
+}  // namespace zuv::planner

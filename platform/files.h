@@ -1,0 +1,48 @@
+#pragma once
+
+// Files of the current directory. Names are found whatever their case, since people bring their
+// files from DOS disks.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zuv {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class IoResult {
+    Ok = 0,
+    NotFound = 2,  ///< or not to be opened
+    ReadFault = 100,
+    WriteFault = 101,  ///< a full disk, mostly
+    WriteProtected = 150,
+    NotReady = 152,
+};
+
+struct FileContents {
+    IoResult result = IoResult::Ok;
+    Bytes bytes;
+};
+
+/// The spelling under which the directory holds `name`; `name` itself when it holds none.
+std::string HostName(std::string_view name);
+
+/// Reads a file from its start, up to `limit` bytes.
+FileContents ReadFile(std::string_view name, std::size_t limit);
+
+/// Reads the last complete record of a file; a file without one is a read fault.
+FileContents ReadLastRecord(std::string_view name, std::size_t record_size);
+
+/// The one way to save: writes beside the file, flushes and renames, so that a failure or a kill
+/// at any moment leaves the old file or the new one.
+[[nodiscard]] IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes);
+
+[[nodiscard]] IoResult RemoveFile(std::string_view name);
+
+/// The ordinary files that match a mask such as "*.REC": their names in capitals, sorted.
+std::vector<std::string> FindFiles(std::string_view mask);
+
+}  // namespace zuv

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/graphics/page.h"
+#include "platform/serial_line.h"
+#include "platform/text_page.h"
+
+namespace zuv {
+
+enum class Adapter { MonochromeText, ColourText, Vga };
+
+struct Display {
+    TextPage text;
+    GraphicsPage graphics;
+};
+
+/// The bytes of the keys not yet read; an extended key is a zero byte and its scan code.
+using KeyQueue = std::deque<char>;
+
+/// What would end a wait, besides its time running out.
+enum class Awaiting { Time, Key };
+
+/// Thrown out of a poll or a wait when the program is told to end: by a signal, by the closing
+/// of its window or by the end of its input. Destructors must therefore neither poll nor wait.
+struct Interrupted {
+    int signal = 0;  ///< 0 when it was no signal
+};
+
+/// What stands between the machine and the world: a terminal, a window or a test.
+class FrontEnd {
+public:
+    FrontEnd() = default;
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+    virtual ~FrontEnd() = default;
+
+    virtual Adapter DisplayAdapter() const = 0;
+    virtual void Show(const Display& display) = 0;
+
+    /// Lets up to `limit` pass and adds what is typed to `keys`. It may return early.
+    virtual void Await(Duration limit, Awaiting what, KeyQueue& keys) = 0;
+
+    virtual Duration Uptime() = 0;
+    virtual WallTime HostTime(ClockZone zone) = 0;
+
+    /// Holds a tone until the next call; 0 is silence.
+    virtual void Tone(int hertz) = 0;
+    virtual void Bell() = 0;
+
+    /// The line behind port 0 to 3 (COM1 to COM4), or null when there is none.
+    virtual std::unique_ptr<SerialLine> OpenSerialLine(int port) = 0;
+};
+
+}  // namespace zuv

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/serial_line.h"
+
+namespace zuv {
+
+/// Bits of the line status register.
+inline constexpr std::uint8_t kDataReady = 0x01;
+inline constexpr std::uint8_t kTransmitterEmpty = 0x20;
+/// What every register of a port with no UART reads as.
+inline constexpr std::uint8_t kNoUart = 0xFF;
+
+/// Values of the modem control register.
+enum class ModemControl : std::uint8_t { LoopBack = 0x10, DtrAndRts = 0x03 };
+
+/// One command byte out and one reply back, at 9600 baud.
+inline constexpr Duration kExchangeTime = 2083us;
+
+/// The polled UART of a serial port. It raises no interrupts.
+class Uart {
+public:
+    /// `parting_bytes` are the last thing sent, however the program ends: by the destructor, or by
+    /// the handler of a fatal signal. They must outlive the object.
+    explicit Uart(std::span<const std::uint8_t> parting_bytes) : parting_bytes_(parting_bytes) {}
+    Uart(const Uart&) = delete;
+    Uart& operator=(const Uart&) = delete;
+    ~Uart();
+
+    /// Opens port 0 to 3 (COM1 to COM4) afresh, at 9600 baud, 8 data bits, no parity, 1 stop bit.
+    void Open(int port);
+
+    void SetModemControl(ModemControl control);
+
+    /// While a transmitted byte has had no answer, reads that find none are paced so that 600 of
+    /// them last a quarter of a second on any host; a byte is reported the moment it comes.
+    std::uint8_t LineStatus();
+
+    /// The receive buffer: the byte last received.
+    std::uint8_t Receive();
+
+    /// Neither waits nor throws.
+    void Transmit(std::uint8_t byte);
+
+private:
+    Duration Patience();
+
+    std::span<const std::uint8_t> parting_bytes_;
+    std::unique_ptr<SerialLine> line_;
+    bool loop_back_ = false;
+    bool data_ready_ = false;
+    std::uint8_t buffer_ = 0;
+    std::optional<Duration> unanswered_since_;
+    int empty_reads_ = 0;
+};
+
+}  // namespace zuv

@@ -1,0 +1,97 @@
+#pragma once
+
+// The built programs, run in the current directory as a user would run them.
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/colour.h"
+
+namespace zuv::test {
+
+/// Whether `condition` comes true within `limit` of real time.
+bool Eventually(const std::function<bool()>& condition, Duration limit = 30s);
+
+/// A program that was started by a shell, which notes its process id and its exit status.
+class RealProgram {
+public:
+    RealProgram(const RealProgram&) = delete;
+    RealProgram& operator=(const RealProgram&) = delete;
+
+    pid_t Pid() const;
+    void Signal(int signal) const;
+
+    /// Waits for the end. The status is the shell's: 128 + n after signal n.
+    std::optional<int> ExitStatus(Duration limit = 30s) const;
+
+    /// What it has written to standard error.
+    std::string Errors() const;
+
+    /// Figures for the benchmarks: processor time used so far, and the most memory ever resident.
+    Duration ProcessorTime() const;
+    long PeakResidentKilobytes() const;
+
+protected:
+    RealProgram();
+    ~RealProgram();
+
+    /// The shell command that runs `program` with settings such as "TZ=UTC LANG=C".
+    std::string Command(const std::string& program, const std::string& environment) const;
+    void Kill() const;
+
+    std::string notes_;  ///< a directory for the shell's notes
+};
+
+/// In an 80 by 25 tmux pane of its own, with no display and no audio device.
+class TerminalProgram : public RealProgram {
+public:
+    explicit TerminalProgram(const std::string& program, const std::string& environment = "");
+    ~TerminalProgram();
+
+    /// Keys by tmux's names, with blanks between them: "Down Enter S-F7 Escape C-c".
+    void Press(const std::string& keys) const;
+    void Type(const std::string& text) const;
+
+    std::string Screen() const;
+    ::testing::AssertionResult Shows(const std::string& text, Duration limit = 30s) const;
+
+    /// Runs any tmux command on the pane's server and returns its output.
+    std::string Tmux(const std::string& arguments) const;
+
+    /// After the end: whether the terminal's settings are those from before the start.
+    bool TerminalIsRestored() const;
+};
+
+/// In its window, on a virtual X display of its own.
+class WindowProgram : public RealProgram {
+public:
+    explicit WindowProgram(const std::string& program, const std::string& environment = "");
+    ~WindowProgram();
+
+    /// Keys by xdotool's names, with blanks between them: "Down Return shift+F7 alt+F10".
+    void Press(const std::string& keys) const;
+    void Type(const std::string& text) const;
+
+    /// The window's picture, read back as the 640 by 350 palette indices that it stands for.
+    std::vector<Colour> Picture() const;
+
+    /// The text that the picture shows in the font of the text page, a line to a row.
+    std::string Screen() const;
+    ::testing::AssertionResult Shows(const std::string& text, Duration limit = 30s) const;
+
+    /// Runs a shell command with DISPLAY set to the window's and returns its output.
+    std::string OnDisplay(const std::string& command) const;
+
+private:
+    pid_t server_ = 0;
+    std::string display_;
+    std::string window_;
+};
+
+}  // namespace zuv::test

@@ -1,0 +1,46 @@
+#include "tests/support/scratch_directory.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace zuv::test {
+
+namespace fs = std::filesystem;
+
+ScratchDirectory::ScratchDirectory() : previous_(fs::current_path()) {
+    std::string name = fs::temp_directory_path() / "zuv-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
+    path_ = name;
+    fs::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void CopyStarterFiles() { fs::copy(ZUV_STARTER_DIR, ".", fs::copy_options::overwrite_existing); }
+
+std::string Slurp(const fs::path& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path, std::ios::binary).rdbuf();
+    return contents.str();
+}
+
+Bytes SlurpBytes(const fs::path& path) {
+    const std::string contents = Slurp(path);
+    return {contents.begin(), contents.end()};
+}
+
+void Spill(const fs::path& path, std::string_view contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+void Spill(const fs::path& path, const Bytes& contents) {
+    Spill(path, std::string(contents.begin(), contents.end()));
+}
+
+}  // namespace zuv::test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace zuv::test {
+
+/// An empty directory that is the current one for as long as the object lives.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+    ~ScratchDirectory();
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+/// Copies the starter files that the build made into the current directory.
+void CopyStarterFiles();
+
+/// Whole files, past the platform layer. A missing file reads as empty.
+std::string Slurp(const std::filesystem::path& path);
+Bytes SlurpBytes(const std::filesystem::path& path);
+void Spill(const std::filesystem::path& path, std::string_view contents);
+void Spill(const std::filesystem::path& path, const Bytes& contents);
+
+}  // namespace zuv::test
