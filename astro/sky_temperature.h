@@ -1,0 +1,47 @@
+#pragma once
+
+// The temperature of the sky behind the Moon, and the file that tabulates it.
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "astro/setup/settings.h"
+#include "astro/sky.h"
+#include "platform/files.h"
+
+namespace zuv {
+
+inline constexpr std::string_view kSkyFile = "ZUV1.DAT";
+inline constexpr std::size_t kSkyFileSize = 900;
+
+struct SkyRow {
+    Real H;   ///< right ascension in hours, ascending from row to row
+    Real H1;  ///< kelvin at 144 MHz; the 50 MHz band is scaled from it
+    Real H2;  ///< kelvin at 432 MHz, used for every band from there up
+
+    bool operator==(const SkyRow&) const = default;
+};
+
+using SkyTable = std::array<SkyRow, 50>;
+
+SkyTable DecodeSkyTable(std::span<const std::uint8_t> bytes);
+Bytes EncodeSkyTable(const SkyTable& table);
+
+/// Reads the sky table. A missing or short file ends the program.
+SkyTable Noise_Data();
+
+/// In kelvin, at right ascension MRA in radians.
+Real SkyTemperature(const SkyTable& table, Real MRA, Band B);
+
+/// The temperature behind the Moon as a table shows it, in four characters.
+std::string Sky_Noise_Routine1(const SkyTable& table, const Sighting& moon, Band B);
+
+inline constexpr std::string_view kSunInBeam = " Sun";
+inline constexpr std::string_view kEclipse = " Ecl";
+
+/// The same, or one of the two warnings above when the Sun is within BW degrees of the Moon.
+std::string Sky_Noise_Routine(const SkyTable& table, const Sighting& moon, const Sighting& sun,
+                              Band B, Real BW);
+
+}  // namespace zuv
