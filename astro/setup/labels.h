@@ -1,0 +1,37 @@
+#pragma once
+
+// The menu items that the General Setup of the planner and of the tracker have in common: their
+// labels, and what choosing one does. A stored number that has no name gives an empty label.
+
+#include <string>
+#include <string_view>
+
+#include "astro/local_time.h"
+#include "astro/setup/settings.h"
+
+namespace zuv {
+
+inline constexpr std::string_view kSaveLabel = "Save Set up Parameters to Disk.";
+
+/// `name` on the left and `value` on the right, 33 characters in all; empty without a value.
+std::string SettingLabel(std::string_view name, std::string_view value);
+
+std::string HomeLocationLabel(std::string_view CALL);
+std::string SeasonLabel(Season season);
+std::string FrequencyLabel(Band band);
+std::string TransmitSequenceLabel(Turn Tx);
+std::string WarningSoundLabel(Switch SoundKey);
+
+/// Each program stores the clock mode in a form of its own.
+template <class ClockMode>
+std::string ClockModeLabel(ClockMode mode) {
+    return SettingLabel("UTC/Local Computer Time", mode == ClockMode::Local ? "Local"
+                                                   : mode == ClockMode::Utc ? "UTC"
+                                                                            : "");
+}
+
+constexpr Band NextBand(Band band) { return Next(band, Band::MHz50, Band::MHz24000); }
+constexpr Mount OtherMount(Mount mount) { return Next(mount, Mount::AzEl, Mount::Polar); }
+constexpr Switch Toggled(Switch setting) { return Next(setting, Switch::Off, Switch::On); }
+
+}  // namespace zuv
