@@ -14,3 +14,17 @@ add_custom_command(
     DEPENDS make_bitmap_fonts
     WORKING_DIRECTORY ${font_dir})
 target_sources(platform PRIVATE ${font_dir}/bitmap_fonts.cpp)
+
+find_path(ZUV_HERSHEY_FONTS rowmant.jhf PATH_SUFFIXES share/hershey-fonts REQUIRED
+          DOC "The fonts of the package hershey-fonts-data")
+add_executable(make_stroked_fonts tools/make_stroked_fonts.cpp)
+add_custom_command(
+    OUTPUT ${font_dir}/stroked_fonts.cpp
+    COMMAND make_stroked_fonts stroked_fonts.cpp
+            kSansSerifStrokes ${ZUV_HERSHEY_FONTS}/futural.jhf
+            kTriplexStrokes ${ZUV_HERSHEY_FONTS}/rowmant.jhf
+            kGothicStrokes ${ZUV_HERSHEY_FONTS}/gothiceng.jhf
+            kSmallStrokes ${ZUV_HERSHEY_FONTS}/rowmans.jhf
+    DEPENDS make_stroked_fonts
+    WORKING_DIRECTORY ${font_dir})
+target_sources(platform PRIVATE ${font_dir}/stroked_fonts.cpp)
