@@ -90,8 +90,8 @@ public:
 
 private:
     pid_t server_ = 0;
+    pid_t shell_ = 0;
     std::string display_;
-    std::string window_;
 };
 
 }  // namespace zuv::test

@@ -9,10 +9,14 @@ namespace zuv::test {
 
 namespace fs = std::filesystem;
 
-ScratchDirectory::ScratchDirectory() : previous_(fs::current_path()) {
+fs::path MakeTemporaryDirectory() {
     std::string name = fs::temp_directory_path() / "zuv-XXXXXX";
     if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
-    path_ = name;
+    return name;
+}
+
+ScratchDirectory::ScratchDirectory()
+    : previous_(fs::current_path()), path_(MakeTemporaryDirectory()) {
     fs::current_path(path_);
 }
 

@@ -8,6 +8,8 @@
 
 namespace zuv::test {
 
+std::filesystem::path MakeTemporaryDirectory();
+
 /// An empty directory that is the current one for as long as the object lives.
 class ScratchDirectory {
 public:

@@ -1,0 +1,144 @@
+#include "platform/host/key_decoder.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "platform/code_page.h"
+#include "platform/host/pc_keys.h"
+#include "platform/keyboard.h"
+
+namespace zuv {
+namespace {
+
+constexpr Duration kEscapePatience = 10ms;
+constexpr Duration kSequencePatience = 500ms;
+constexpr char kRubOut = '\x7F';
+
+/// The keys that the front of the input stands for, and how many bytes that took.
+struct Decoded {
+    std::string keys;
+    std::size_t length;
+};
+
+/// Nothing while the sequence is unfinished.
+using Attempt = std::optional<Decoded>;
+
+/// A key by the last character of its sequence, or by the number before a final '~'.
+struct CursorKey {
+    ScanCode scan;
+    char letter;
+    int number = 0;
+    int other_number = 0;
+};
+
+constexpr CursorKey kCursorKeys[] = {
+    {ScanCode::Up, 'A'},        {ScanCode::Down, 'B'},       {ScanCode::Right, 'C'},
+    {ScanCode::Left, 'D'},      {ScanCode::Home, 'H', 1, 7}, {ScanCode::End, 'F', 4, 8},
+    {ScanCode::Insert, '~', 2}, {ScanCode::Delete, '~', 3},  {ScanCode::PgUp, '~', 5},
+    {ScanCode::PgDn, '~', 6},
+};
+
+constexpr int kFunctionKeyNumbers[] = {11, 12, 13, 14, 15, 17, 18, 19, 20, 21};
+
+int LeadingNumber(std::string_view text) {
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+/// The last parameter of "1;5", or the only one before a letter, is 1 + a bit for each modifier.
+Modifiers ModifiersIn(std::string_view parameters, char last) {
+    const std::size_t semicolon = parameters.find(';');
+    if (semicolon == std::string_view::npos && last == '~') return {};
+    const int bits = std::max(LeadingNumber(parameters.substr(semicolon + 1)), 1) - 1;
+    return {(bits & 1) != 0, (bits & (2 | 8)) != 0, (bits & 4) != 0};
+}
+
+std::string KeyOfSequence(std::string_view parameters, char last) {
+    if (parameters.find_first_not_of("0123456789;") != std::string_view::npos) return {};
+    const Modifiers held = ModifiersIn(parameters, last);
+    if (last >= 'P' && last <= 'S') return FunctionKey(last - 'P' + 1, held);
+
+    const int number = LeadingNumber(parameters);
+    for (const CursorKey& key : kCursorKeys) {
+        const bool numbered = number != 0 && (number == key.number || number == key.other_number);
+        if (last == '~' ? numbered : last == key.letter) return ExtendedKey(key.scan);
+    }
+    if (last != '~') return {};
+    const auto* found = std::ranges::find(kFunctionKeyNumbers, number);
+    return FunctionKey(static_cast<int>(found - kFunctionKeyNumbers) + 1, held);
+}
+
+/// Esc [ or Esc O, then parameters up to a last character.
+Attempt DecodeSequence(std::string_view input) {
+    if (input.starts_with("\x1B[[")) {  // the Linux console's F1 to F5
+        if (input.size() < 4) return std::nullopt;
+        return Decoded{input[3] <= 'E' ? FunctionKey(input[3] - 'A' + 1, {}) : "", 4};
+    }
+    for (std::size_t i = 2; i < input.size(); ++i) {
+        if (input[i] < ' ') return Decoded{"", i};
+        if (input[i] >= '@') return Decoded{KeyOfSequence(input.substr(2, i - 2), input[i]), i + 1};
+    }
+    return std::nullopt;
+}
+
+/// A terminal's report, such as a window title, which runs to a bell or to Esc and a backslash.
+Attempt SkipReport(std::string_view input) {
+    const std::size_t end = input.find_first_of("\a\x1B", 2);
+    if (end == std::string_view::npos) return std::nullopt;
+    if (input[end] == '\a') return Decoded{"", end + 1};
+    if (end + 1 == input.size()) return std::nullopt;
+    return Decoded{"", input[end + 1] == '\\' ? end + 2 : end};
+}
+
+Attempt DecodeCharacter(std::string_view input) {
+    const char first = input.front();
+    if (first == '\0') return Decoded{"", 1};  // it would pass for the start of an extended key
+    if (first == kRubOut) return Decoded{{kBackspace}, 1};
+    if (first == '\n') return Decoded{{kEnter}, 1};
+    const std::size_t length = Utf8Length(first);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (i == input.size()) return std::nullopt;
+        if ((input[i] & 0xC0) != 0x80) return Decoded{"", i};
+    }
+    return Decoded{KeyOfGlyph(TakeUtf8(input)), length};
+}
+
+Attempt Decode(std::string_view input) {
+    if (input.front() != kEscape) return DecodeCharacter(input);
+    if (input.size() == 1) return std::nullopt;
+    const char second = input[1];
+    if (second == '[' || second == 'O') return DecodeSequence(input);
+    if (second == ']' || second == 'P' || second == '_') return SkipReport(input);
+    if (static_cast<unsigned char>(second) < ' ') return Decoded{{kEscape}, 1};
+    return Decoded{AltKey(second), std::min(1 + Utf8Length(second), input.size())};
+}
+
+}  // namespace
+
+std::string KeyDecoder::Feed(std::string_view bytes) {
+    // Alt and a letter arrive together; an Esc that came by itself was typed by itself.
+    const bool continues = bytes.starts_with('[') || bytes.starts_with('O');
+    std::string keys = unfinished_ == std::string{kEscape} && !continues ? GiveUp() : "";
+    unfinished_ += bytes;
+    while (!unfinished_.empty()) {
+        const Attempt decoded = Decode(unfinished_);
+        if (!decoded) break;
+        keys += decoded->keys;
+        unfinished_.erase(0, decoded->length);
+    }
+    return keys;
+}
+
+std::optional<Duration> KeyDecoder::Patience() const {
+    if (unfinished_.empty()) return std::nullopt;
+    return unfinished_ == std::string{kEscape} ? kEscapePatience : kSequencePatience;
+}
+
+std::string KeyDecoder::GiveUp() {
+    const std::string unfinished = std::exchange(unfinished_, {});
+    return unfinished == std::string{kEscape} ? unfinished : "";
+}
+
+}  // namespace zuv

@@ -1,0 +1,264 @@
+#include "tests/support/real_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "platform/bitmap_fonts.h"
+#include "platform/code_page.h"
+#include "platform/host/picture.h"
+#include "tests/support/scratch_directory.h"
+
+namespace zuv::test {
+namespace {
+
+/// The virtual display is twice the page, and the window fills it.
+constexpr int kScale = 2;
+
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char character : text) {
+        quoted += character == '\'' ? std::string("'\\''") : std::string{character};
+    }
+    return quoted + "'";
+}
+
+std::string OutputOf(const std::string& command) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    for (int byte = 0; pipe && (byte = std::fgetc(pipe.get())) != EOF;) {
+        output += static_cast<char>(byte);
+    }
+    return output;
+}
+
+/// The first line of a file, once that line is complete.
+std::optional<std::string> AwaitLine(const std::string& path, Duration limit = 30s) {
+    std::string text;
+    if (!Eventually([&] { return (text = Slurp(path)).ends_with('\n'); }, limit)) return {};
+    return text.substr(0, text.find('\n'));
+}
+
+pid_t Spawn(const std::string& command) {
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    return child;
+}
+
+template <class Program>
+::testing::AssertionResult AwaitText(const Program& program, const std::string& text,
+                                     Duration limit) {
+    std::string screen;
+    if (Eventually([&] { return (screen = program.Screen()).find(text) != std::string::npos; },
+                   limit)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "not on the screen:\n" << screen << program.Errors();
+}
+
+using Glyph = BitmapFont<kCellHeight>::value_type;
+
+/// The character that one cell of a picture shows, whichever of its colours is the ink.
+char ReadCell(const std::vector<Colour>& picture, int column, int row) {
+    static const std::map<Glyph, char> codes = [] {
+        std::map<Glyph, char> by_glyph;
+        for (int code = ' '; code < ' ' + 256; ++code) {
+            by_glyph.emplace(kTextFont[code % 256], static_cast<char>(code));
+        }
+        return by_glyph;
+    }();
+    const Colour* corner = &picture[row * kCellHeight * kPageWidth + column * kCellWidth];
+    Glyph unlike_corner{};
+    Glyph like_corner{};
+    for (int y = 0; y < kCellHeight; ++y) {
+        for (int x = 0; x < kCellWidth; ++x) {
+            (corner[y * kPageWidth + x] == *corner ? like_corner : unlike_corner)[y] |= 0x80 >> x;
+        }
+    }
+    for (const Glyph& glyph : {unlike_corner, like_corner}) {
+        if (codes.contains(glyph)) return codes.at(glyph);
+    }
+    return '?';
+}
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& condition, Duration limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+RealProgram::RealProgram() : notes_(MakeTemporaryDirectory()) {}
+
+RealProgram::~RealProgram() {
+    std::error_code ignored;
+    std::filesystem::remove_all(notes_, ignored);
+}
+
+pid_t RealProgram::Pid() const { return std::stoi(AwaitLine(notes_ + "/pid").value()); }
+
+void RealProgram::Signal(int signal) const { kill(Pid(), signal); }
+
+std::optional<int> RealProgram::ExitStatus(Duration limit) const {
+    const std::optional<std::string> line = AwaitLine(notes_ + "/status", limit);
+    return line ? std::optional(std::stoi(*line)) : std::nullopt;
+}
+
+std::string RealProgram::Errors() const { return Slurp(notes_ + "/errors"); }
+
+Duration RealProgram::ProcessorTime() const {
+    clockid_t clock = 0;
+    timespec used{};
+    if (clock_getcpuclockid(Pid(), &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        throw std::runtime_error("the program has ended");
+    }
+    return used.tv_sec * 1s + used.tv_nsec / 1000 * 1us;
+}
+
+long RealProgram::PeakResidentKilobytes() const {
+    constexpr std::string_view kField = "VmHWM:";
+    const std::string status = Slurp("/proc/" + std::to_string(Pid()) + "/status");
+    return std::stol(status.substr(status.find(kField) + kField.size()));
+}
+
+std::string RealProgram::Command(const std::string& program, const std::string& environment) const {
+    const std::string start = "echo $$ >" + notes_ + "/pid; exec env SDL_AUDIODRIVER=none " +
+                              environment + " " + Quoted(ZUV_BIN_DIR "/" + program) + " 2>" +
+                              notes_ + "/errors";
+    return "ulimit -c 0; trap : INT; sh -c " + Quoted(start) + "; status=$?; stty -g >" + notes_ +
+           "/after 2>&1; echo $status >" + notes_ + "/status";
+}
+
+void RealProgram::Kill() const {
+    if (ExitStatus(Duration::zero()) || !AwaitLine(notes_ + "/pid")) return;
+    Signal(SIGKILL);
+    ExitStatus(2s);
+}
+
+TerminalProgram::TerminalProgram(const std::string& program, const std::string& environment) {
+    Spill(notes_ + "/script", "unset DISPLAY WAYLAND_DISPLAY; stty -g >" + notes_ + "/before; " +
+                                  Command(program, environment) + "; exec sleep 600");
+    Spill(notes_ + "/tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\n");
+    Tmux("-f " + notes_ + "/tmux.conf new -d -x 80 -y 25 -c " +
+         Quoted(std::filesystem::current_path()) + " sh " + notes_ + "/script");
+    // Until the program has the terminal, keys would be echoed and edited by the host.
+    Eventually([this] {
+        return Tmux("display -p '#{alternate_on}'") == "1\n" || ExitStatus(Duration::zero()) ||
+               Screen().find_first_not_of('\n') != std::string::npos;
+    });
+}
+
+TerminalProgram::~TerminalProgram() {
+    Kill();
+    Tmux("kill-server");
+}
+
+void TerminalProgram::Press(const std::string& keys) const {
+    std::istringstream names(keys);
+    for (std::string name; names >> name;) {
+        Tmux("send-keys -- " + Quoted(name));
+        // A letter hard on the heels of Esc is how a terminal sends Alt and that letter.
+        if (name == "Escape") std::this_thread::sleep_for(200ms);
+    }
+}
+
+void TerminalProgram::Type(const std::string& text) const {
+    Tmux("send-keys -l -- " + Quoted(text));
+}
+
+std::string TerminalProgram::Screen() const { return Tmux("capture-pane -p"); }
+
+::testing::AssertionResult TerminalProgram::Shows(const std::string& text, Duration limit) const {
+    return AwaitText(*this, text, limit);
+}
+
+std::string TerminalProgram::Tmux(const std::string& arguments) const {
+    return OutputOf("tmux -u -S " + notes_ + "/tmux " + arguments + " 2>&1 </dev/null");
+}
+
+bool TerminalProgram::TerminalIsRestored() const {
+    return Slurp(notes_ + "/before") == Slurp(notes_ + "/after") && Eventually([this] {
+               return Tmux("display -p '#{alternate_on} #{cursor_flag}'") == "0 1\n";
+           });
+}
+
+WindowProgram::WindowProgram(const std::string& program, const std::string& environment) {
+    server_ =
+        Spawn("exec Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 " +
+              std::to_string(kPageWidth * kScale) + "x" + std::to_string(kPageHeight * kScale) +
+              "x24 -fbdir " + notes_ + " 3>" + notes_ + "/display >/dev/null 2>&1");
+    display_ = ":" + AwaitLine(notes_ + "/display").value();
+    shell_ =
+        Spawn("exec >/dev/null 2>&1 </dev/null; unset WAYLAND_DISPLAY; export DISPLAY=" + display_ +
+              "; " + Command(program, environment));
+    // With no window manager, nobody else gives the window the keyboard.
+    OnDisplay("timeout 30 xdotool search --sync --onlyvisible --name " + Quoted(program) +
+              " windowfocus --sync");
+}
+
+WindowProgram::~WindowProgram() {
+    Kill();
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+    waitpid(shell_, nullptr, 0);
+}
+
+void WindowProgram::Press(const std::string& keys) const { OnDisplay("xdotool key " + keys); }
+
+void WindowProgram::Type(const std::string& text) const {
+    OnDisplay("xdotool type -- " + Quoted(text));
+}
+
+std::vector<Colour> WindowProgram::Picture() const {
+    // The server's frame buffer is the tail of this file: blue, green, red and a spare byte.
+    const Bytes dump = SlurpBytes(notes_ + "/Xvfb_screen0");
+    constexpr std::size_t kRowBytes = kPageWidth * kScale * 4;
+    const std::size_t start = dump.size() - kRowBytes * kPageHeight * kScale;
+    std::vector<Colour> picture;
+    for (int y = 0; y < kPageHeight; ++y) {
+        for (int x = 0; x < kPageWidth; ++x) {
+            const std::uint8_t* pixel = &dump.at(start + (y * kRowBytes + x * 4) * kScale);
+            const std::uint32_t rgb = pixel[2] << 16 | pixel[1] << 8 | pixel[0];
+            picture.push_back(
+                static_cast<Colour>(std::ranges::find(kPalette, rgb) - kPalette.begin()));
+        }
+    }
+    return picture;
+}
+
+std::string WindowProgram::Screen() const {
+    const std::vector<Colour> picture = Picture();
+    std::string screen;
+    for (int row = 0; row < kRows; ++row) {
+        std::string codes;
+        for (int column = 0; column < kColumns; ++column) {
+            codes += ReadCell(picture, column, row);
+        }
+        screen += ToUtf8(codes) + '\n';
+    }
+    return screen;
+}
+
+::testing::AssertionResult WindowProgram::Shows(const std::string& text, Duration limit) const {
+    return AwaitText(*this, text, limit);
+}
+
+std::string WindowProgram::OnDisplay(const std::string& command) const {
+    return OutputOf("export DISPLAY=" + display_ + "; " + command + " 2>&1");
+}
+
+}  // namespace zuv::test
