@@ -24,10 +24,12 @@ void Layout(Record& record, Table& table) {
 
 /// The larger of the differences in azimuth, across north if need be, and in elevation; degrees.
 Real Separation(const Sighting& moon, const Sighting& sun) {
-    // Counted in whole hundredths, so that a difference equal to a limit is never a hair above it.
-    const auto hundredths = [](Real a, Real b) { return Abs(Rounded(100 * (FNA(a) - FNA(b)))); };
-    const Real azimuth = hundredths(moon.AZ, sun.AZ);
-    return std::max(std::min(azimuth, 36000 - azimuth), hundredths(moon.EL, sun.EL)) / 100;
+    const Real lower = std::min(FNA(moon.AZ), FNA(sun.AZ));
+    const Real higher = std::max(FNA(moon.AZ), FNA(sun.AZ));
+    const Real in_azimuth = lower < 50 && higher > 300 ? lower + 360 - higher : higher - lower;
+    const Real in_elevation = Abs(FNA(moon.EL) - FNA(sun.EL));
+    // Rounded afresh, so that a difference equal to a limit is never a hair above it.
+    return Stored(Rounded(100 * std::max(in_azimuth, in_elevation)) / 100);
 }
 
 }  // namespace
@@ -67,12 +69,16 @@ Real SkyTemperature(const SkyTable& table, Real MRA, Band B) {
 }
 
 std::string Sky_Noise_Routine1(const SkyTable& table, const Sighting& moon, Band B) {
-    return Fixed(SkyTemperature(table, moon.RA, B), 4, 0);
+    constexpr int kWidth = 4;
+    const Real KT = SkyTemperature(table, moon.RA, B);
+    const std::string kelvin = Fixed(KT, kWidth, 0);
+    // At 50 MHz the centre of the galaxy is hotter than four digits can say.
+    return kelvin.size() <= kWidth ? kelvin : Fitted(Fixed(KT / 1000, kWidth - 1, 0) + 'k', kWidth);
 }
 
 std::string Sky_Noise_Routine(const SkyTable& table, const Sighting& moon, const Sighting& sun,
                               Band B, Real BW) {
-    const Real separation = Stored(Separation(moon, sun));
+    const Real separation = Separation(moon, sun);
     if (separation > BW) return Sky_Noise_Routine1(table, moon, B);
     return std::string(separation <= Stored(kEclipseLimit) ? kEclipse : kSunInBeam);
 }

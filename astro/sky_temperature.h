@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "astro/setup/settings.h"
@@ -34,7 +35,8 @@ SkyTable Noise_Data();
 /// In kelvin, at right ascension MRA in radians.
 Real SkyTemperature(const SkyTable& table, Real MRA, Band B);
 
-/// The temperature behind the Moon as a table shows it, in four characters.
+/// The temperature behind the Moon as a table shows it, in four characters: " 331", or " 20k"
+/// for thousands of kelvin.
 std::string Sky_Noise_Routine1(const SkyTable& table, const Sighting& moon, Band B);
 
 inline constexpr std::string_view kSunInBeam = " Sun";

@@ -40,6 +40,9 @@ struct Station {
     bool operator==(const Station&) const = default;
 };
 
+/// Stands for the call of the DX station while there is none.
+inline constexpr std::string_view kNoCall = "..Nil";
+
 /// The location of a station that is known only by its locator, which is then its call.
 inline constexpr std::string_view kGridSquare = "Grid Square";
 

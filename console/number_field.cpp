@@ -36,7 +36,7 @@ Entry ReadEntry(const NumberField& field) {
 void BlankField(const NumberField& field) { Write(field.x, field.y, Blanks(field.places)); }
 
 void ShowValue(const NumberField& field, Real value) {
-    Write(field.x, field.y, Fixed(value, field.places, field.decimal));
+    Write(field.x, field.y, RightAligned(Fixed(value, 0, field.decimal), field.places, field.fill));
 }
 
 void ShowAccepted(const NumberField& field, Real value, const Entry& entry) {

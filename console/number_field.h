@@ -17,6 +17,7 @@ struct NumberField {
     Real MaxValue;
     Real MinValue = -Real::kLargest;  ///< `kAboveZero` for a field that must be positive
     Refusal refusal = Refusal::Bell;
+    char fill = ' ';  ///< in front of a value narrower than `places`
 };
 
 inline constexpr Real kAboveZero = Real::kSmallest;

@@ -19,7 +19,7 @@ struct DxStation {
         DXSelected = true;
     }
 
-    std::string_view DXCALL() const { return station ? std::string_view(station->CALL) : "..Nil"; }
+    std::string_view DXCALL() const { return station ? std::string_view(station->CALL) : kNoCall; }
 };
 
 }  // namespace zuv::planner

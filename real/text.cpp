@@ -54,6 +54,11 @@ std::string RightAligned(std::string_view text, int width, char fill) {
     return std::string(static_cast<std::size_t>(padding), fill).append(text);
 }
 
+std::string Fitted(std::string_view text, int width) {
+    return static_cast<int>(text.size()) <= width ? std::string(text)
+                                                  : RightAligned("", width, '*');
+}
+
 std::string Fixed(Real value, int width, int decimals) {
     long double scaled = Abs(value).Value();
     for (int i = 0; i < decimals; ++i) {

@@ -13,6 +13,10 @@ namespace zuv {
 /// `text` with `fill` in front, up to `width` characters; a longer text takes the room it needs.
 std::string RightAligned(std::string_view text, int width, char fill = ' ');
 
+/// `text` if it takes at most `width` characters; otherwise that many asterisks, since a number cut
+/// short would pass for another.
+std::string Fitted(std::string_view text, int width);
+
 /// `value` right-aligned in at least `width` characters with `decimals` places, halves rounded away
 /// from zero. A negative value keeps its sign even when it shows as zero: "-0.00".
 std::string Fixed(Real value, int width, int decimals);

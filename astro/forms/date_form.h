@@ -27,7 +27,8 @@ struct DateRange {
 };
 
 /// Offers the `last` range, or today when there is none, and returns the range that the user
-/// accepts; nothing after Esc. F10 calls `StepPrinter`, which changes the printer setting of `setup`.
+/// accepts; nothing after Esc. F10 calls `StepPrinter`, which changes the printer setting of
+/// `setup`.
 std::optional<DateRange> Day_Data(const filedata& setup, const std::optional<Station>& dx,
                                   const std::optional<DateRange>& last,
                                   const std::function<void()>& StepPrinter);
