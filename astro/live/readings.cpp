@@ -1,0 +1,28 @@
+#include "astro/live/readings.h"
+
+#include "console/write.h"
+#include "real/text.h"
+
+namespace zuv {
+
+MountAngles AnglesFor(Mount mount, const Sighting& seen) {
+    if (mount == Mount::Polar) return {FNA(seen.GH), FNA(seen.DC)};
+    return {FNA(seen.AZ), FNA(seen.EL)};
+}
+
+void ShowDopplerLine(Real D1, Real BAND, Colour caption, Colour unit) {
+    // The last blank takes away the end of a line that a shift of six characters made longer.
+    Write(25, 14, caption, "Doppler Shift ", Fixed(Abs(BAND) / 1e6, 5, 0), " MHz ",
+          Value(Fixed(Int(D1), 5, 0)), unit, " Hz ");
+}
+
+bool IsShownInKilohertz(Real D2) { return Abs(Int(D2)) > 9999; }
+
+std::string DxDopplerText(Real D2) {
+    if (!IsShownInKilohertz(D2)) return Fixed(Int(D2), 5, 0);
+    return Fixed(Int(D2 / 1000), 2, D2 < 0 ? 1 : 2);
+}
+
+std::string SpatialOffsetText(Real offset) { return Fixed(offset, 3, 0) + kDegree; }
+
+}  // namespace zuv

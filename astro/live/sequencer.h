@@ -1,0 +1,24 @@
+#pragma once
+
+// Whose turn it is to transmit. Both stations of a contact count their periods from the full hour.
+
+#include <string_view>
+
+#include "astro/setup/settings.h"
+#include "platform/clock.h"
+
+namespace zuv {
+
+struct PeriodInProgress {
+    Turn turn;
+    Phase phase;  ///< of the home station
+    bool starts;  ///< this is its first second
+};
+
+/// A stored `Period` that has no name counts as one minute, and such a `Tx` as the second turn.
+PeriodInProgress PeriodAt(const DateTime& utc, const Schedule& schedule);
+
+/// "2 Minute Sequence".
+std::string_view PeriodCaption(PeriodLength Period);
+
+}  // namespace zuv
