@@ -1,0 +1,143 @@
+#include "tracker/control/sensing.h"
+
+#include "tracker/control/travel.h"
+
+namespace zuv::tracker {
+namespace {
+
+/// An encoder that changes between the bytes of a reading gives digits that do not belong
+/// together. A reading further than this from the one before is taken again.
+constexpr int kLargestEncoderStep = 150;
+
+constexpr int kPulseThreshold = 150;  ///< a pulse line is active while it reads below this
+constexpr Duration kSimulatedPulseTime = 50ms;
+
+bool Analog(const filedata& setup, BoxLink& link, Drive& drive) {
+    const auto elevation = link.GetData(Channel::Elevation);
+    if (!elevation) return false;
+    const auto azimuth = link.GetData(Channel::Azimuth);
+    if (!azimuth) return false;
+
+    const AxisSetup& el = setup.el;
+    drive.el.IndReal =
+        Real(*elevation) * (el.At5v - el.At0v) / kFullScale * kOneDegree + el.At0v * kOneDegree;
+
+    const Real along =
+        (Real(*azimuth) * AnalogAzimuthSpan(setup) / kFullScale + setup.az.At0v) * kOneDegree;
+    drive.az.IndReal = TurnsThroughNorth(setup) && along < 0 ? along + kFullTurn : along;
+    // A potentiometer knows which end it is at.
+    drive.winding = {Round((along - AlongTravel(setup, drive.az.IndReal)) / kFullTurn)};
+    return true;
+}
+
+std::optional<AzEl> Digital(BoxLink& link) {
+    struct Digits {
+        int high;
+        int low;
+    };
+    bool complete = true;
+    const auto read = [&](Channel channel) {
+        const auto reply = link.GetData(channel);
+        complete = complete && reply;
+        return Digits{reply.value_or(0) / 16, reply.value_or(0) % 16};
+    };
+    const auto [az_units, az_tens] = read(Channel::AzimuthUnitsAndTens);
+    const auto [az_hundreds, az_tenths] = read(Channel::AzimuthHundredsAndTenths);
+    const auto [el_units, el_tens] = read(Channel::ElevationUnitsAndTens);
+    const int el_tenths = read(Channel::ElevationTenths).low;
+    if (!complete) return std::nullopt;
+    return AzEl{az_hundreds * 10000 + az_tens * 1000 + az_units * 100 + az_tenths * 10,
+                el_tens * 1000 + el_units * 100 + el_tenths * 10};
+}
+
+bool CheckedDigital(const filedata& setup, BoxLink& link, Drive& drive) {
+    const auto before = drive.DigitalDisplay ? drive.Indicator() : Digital(link);
+    if (!before) return false;
+    auto reading = Digital(link);
+    for (const auto axis : {&AzEl::az, &AzEl::el}) {
+        if (reading && Abs((*reading).*axis - (*before).*axis) > kLargestEncoderStep) {
+            reading = Digital(link);
+        }
+    }
+    if (!reading) return false;
+    drive.DigitalDisplay = true;
+    drive.az.IndReal = reading->az;
+    drive.el.IndReal = reading->el;
+    FollowWinding(setup, drive);
+    return true;
+}
+
+/// A pulse says nothing of its direction, so it counts only while a motor runs. Those that come
+/// while the motor runs on are allowed for in advance, with the first pulse after the start.
+void CountPulse(const AxisSetup& setup, Axis& axis, bool active, bool count_for_display) {
+    const bool begins = active && !axis.pulse_active;
+    axis.pulse_active = active;
+    if (!begins || !axis.motor) return;
+
+    if (count_for_display) axis.PulseCount += 1;
+    const Real turn = IsForward(*axis.motor) ? kFullTurn : -kFullTurn;
+    axis.IndReal += turn / setup.PulsesPerDegree;
+    if (axis.AddMotorPulses && setup.MotorRunOn > 0) {
+        axis.IndReal += setup.MotorRunOn * turn / setup.PulsesPerDegree;
+    }
+    axis.AddMotorPulses = false;
+}
+
+std::optional<bool> PulseLine(BoxLink& link, const Drive& drive, Channel channel) {
+    if (drive.InternalPulses) return drive.simulated_pulse;
+    const auto reading = link.GetData(channel);
+    return reading ? std::optional(*reading < kPulseThreshold) : std::nullopt;
+}
+
+Real WrappedAzimuth(Real azimuth) {
+    if (azimuth < 0) return azimuth + 35999.9;
+    return azimuth > 35999 ? 0 : azimuth;
+}
+
+bool Pulse(const filedata& setup, BoxLink& link, Drive& drive) {
+    if (drive.InternalPulses) {
+        drive.simulated_pulse = !drive.simulated_pulse;
+        Delay(kSimulatedPulseTime);
+    }
+    const auto azimuth = PulseLine(link, drive, Channel::Azimuth);
+    if (!azimuth) return false;
+    // Before as well as after, for a position that has only just been given may wrap at once.
+    FollowWinding(setup, drive);
+    CountPulse(setup.az, drive.az, *azimuth, drive.TurnPulseCountOn);
+    drive.az.IndReal = WrappedAzimuth(drive.az.IndReal);
+    FollowWinding(setup, drive);
+
+    const auto elevation = PulseLine(link, drive, Channel::Elevation);
+    if (!elevation) return false;
+    CountPulse(setup.el, drive.el, *elevation, drive.TurnPulseCountOn);
+    return true;
+}
+
+/// A very coarse counter has no use for hundredths of a degree.
+Real AsCounted(const AxisSetup& setup, Real position) {
+    return setup.PulsesPerDegree > 10 ? position : Int(position / 10) * 10;
+}
+
+}  // namespace
+
+int AnalogAzimuthSpan(const filedata& setup) {
+    return setup.az.At5v - setup.az.At0v - (TurnsThroughNorth(setup) ? 360 : 0);
+}
+
+bool SensePosition(const filedata& setup, BoxLink& link, Drive& drive) {
+    switch (setup.DigAnalog) {
+        case Sensing::Analog: return Analog(setup, link, drive);
+        case Sensing::Digital: return CheckedDigital(setup, link, drive);
+        case Sensing::Pulse: return Pulse(setup, link, drive);
+    }
+    return false;
+}
+
+void IndicatorEqualSource(const filedata& setup, Drive& drive) {
+    if (setup.DigAnalog != Sensing::Pulse) return;
+    SetIndicator(
+        drive, {AsCounted(setup.az, drive.set_point.az), AsCounted(setup.el, drive.set_point.el)});
+    drive.IndicatorSet = true;
+}
+
+}  // namespace zuv::tracker
