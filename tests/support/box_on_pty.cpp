@@ -1,0 +1,72 @@
+#include "tests/support/box_on_pty.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/uart.h"
+
+namespace zuv::test {
+namespace {
+
+constexpr const char* kPort = "COM1";
+constexpr int kPollMilliseconds = 20;
+
+}  // namespace
+
+BoxOnPty::BoxOnPty(SimulatedBox box) : box_(std::move(box)) { PlugIn(); }
+
+BoxOnPty::~BoxOnPty() { Unplug(); }
+
+void BoxOnPty::PlugIn() {
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0) {
+        throw std::runtime_error("no pseudo-terminal for the interface box");
+    }
+    slave_ = open(ptsname(master_), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios settings{};
+    tcgetattr(slave_, &settings);
+    cfmakeraw(&settings);
+    tcsetattr(slave_, TCSANOW, &settings);
+    std::filesystem::create_symlink(ptsname(master_), kPort);
+
+    serving_ = true;
+    thread_ = std::thread([this] { Serve(); });
+}
+
+void BoxOnPty::Unplug() {
+    if (!serving_.exchange(false)) return;
+    thread_.join();
+    unlink(kPort);
+    close(slave_);
+    close(master_);
+}
+
+Duration BoxOnPty::Elapsed() const {
+    return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - start_);
+}
+
+void BoxOnPty::Serve() {
+    // The usual slack of a sleep would slow the line by several per cent.
+    prctl(PR_SET_TIMERSLACK, 1UL);
+    while (serving_) {
+        pollfd line{master_, POLLIN, 0};
+        std::uint8_t command = 0;
+        if (poll(&line, 1, kPollMilliseconds) <= 0 || read(master_, &command, 1) != 1) continue;
+
+        const auto due = std::chrono::steady_clock::now() + kExchangeTime;
+        const auto reply = With([&](SimulatedBox& box) { return box.Answer(command, Elapsed()); });
+        if (!reply) continue;
+        std::this_thread::sleep_until(due);
+        if (write(master_, &*reply, 1) != 1) return;
+    }
+}
+
+}  // namespace zuv::test
