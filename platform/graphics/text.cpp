@@ -22,32 +22,30 @@ struct Letter {
     std::vector<std::vector<Point>> strokes;
 };
 
-/// How the units of a stroked font become pixels at size 1.
-struct Cut {
-    const StrokedFont* glyphs;
-    double x_scale;
-    double y_scale;
-    int ascent;  ///< units from the top of the box to the baseline
-};
-
-Cut CutOf(Face face) {
-    constexpr double kScale = 4.0 / 9;
-    switch (face) {
-        case Face::Triplex: return {&kTriplexStrokes, kScale, kScale, 25};
-        case Face::Gothic: return {&kGothicStrokes, kScale, kScale, 25};
-        case Face::Small: return {&kSmallStrokes, 0.056, 1.5 / kCapitalHeight, 32};
-        default: return {&kSansSerifStrokes, kScale, kScale, 25};
-    }
-}
+/// Pixels to a unit of a stroked font, at size 1.
+constexpr double kLargeScale = 4.0 / 9;
+constexpr double kSmallScale = 1.5 / kCapitalHeight;
 
 int Nearest(double value) { return static_cast<int>(std::lround(value)); }
 
 int SizeOf(Font font) { return std::clamp(font.size, 1, kLargestSize); }
 
+/// Of the box: for a stroked font, the capitals and some room above them.
 int HeightOf(Font font) {
-    if (font.face == Face::Bitmap) return kBitmapSize * SizeOf(font);
-    const Cut cut = CutOf(font.face);
-    return Nearest(cut.ascent * cut.y_scale * SizeOf(font));
+    switch (font.face) {
+        case Face::Bitmap: return kBitmapSize * SizeOf(font);
+        case Face::Small: return Nearest(32 * kSmallScale * SizeOf(font));
+        default: return Nearest(25 * kLargeScale * SizeOf(font));
+    }
+}
+
+const StrokedGlyph& StrokesOf(char code, Face face) {
+    const StrokedFont& glyphs = face == Face::Triplex  ? kTriplexStrokes
+                                : face == Face::Gothic ? kGothicStrokes
+                                : face == Face::Small  ? kSmallStrokes
+                                                       : kSansSerifStrokes;
+    const bool known = code >= kFirstStrokedGlyph && code <= kLastStrokedGlyph;
+    return glyphs[(known ? code : '?') - kFirstStrokedGlyph];
 }
 
 Letter BitmapLetter(char code, int size) {
@@ -62,23 +60,59 @@ Letter BitmapLetter(char code, int size) {
     return letter;
 }
 
-Letter StrokedLetter(char code, Font font) {
-    if (code < kFirstStrokedGlyph || code > kLastStrokedGlyph) code = '?';
-    const Cut cut = CutOf(font.face);
-    const StrokedGlyph& glyph = (*cut.glyphs)[code - kFirstStrokedGlyph];
-    const double x_scale = cut.x_scale * SizeOf(font);
-    const double y_scale = cut.y_scale * SizeOf(font);
-    Letter letter{Nearest(glyph.advance * x_scale)};
+Letter LargeLetter(char code, Font font) {
+    const StrokedGlyph& glyph = StrokesOf(code, font.face);
+    const double scale = kLargeScale * SizeOf(font);
+    Letter letter{Nearest(glyph.advance * scale)};
     for (const Vertex& vertex : glyph.vertices) {
         if (vertex.starts_stroke) letter.strokes.emplace_back();
         letter.strokes.back().push_back(
-            {Nearest(vertex.x * x_scale), HeightOf(font) - Nearest(vertex.y * y_scale)});
+            {Nearest(vertex.x * scale), HeightOf(font) - Nearest(vertex.y * scale)});
+    }
+    return letter;
+}
+
+/// Adds a point to a curve, without the pixels that would only thicken a bend.
+void ExtendCurve(std::vector<Point>& curve, Point next) {
+    const auto touches = [next](Point other) {
+        return std::abs(other.x - next.x) <= 1 && std::abs(other.y - next.y) <= 1;
+    };
+    if (curve.size() >= 2 && curve.back() == next) return;
+    if (curve.size() >= 2 && touches(curve[curve.size() - 2])) curve.pop_back();
+    curve.push_back(next);
+}
+
+/// Plain scaling would run letters this small together. So each is stretched to a whole number of
+/// pixels, with one more for those that need a middle column, and followed by a blank column.
+Letter SmallLetter(char code, Font font) {
+    constexpr std::string_view kWideLetters = "+MTVWXYmvwxy";
+    constexpr int kOrdinaryWidth = 11;  // units
+    constexpr double kSag = 0.1;        // pixels; it keeps a full stop on the baseline
+    const std::span<const Vertex> vertices = StrokesOf(code, font.face).vertices;
+    const double scale = kSmallScale * SizeOf(font);
+    if (vertices.empty()) return {Nearest(kOrdinaryWidth * scale)};
+
+    const auto [first, last] = std::ranges::minmax(vertices, {}, &Vertex::x);
+    const int units = last.x - first.x;
+    const bool wide = kWideLetters.find(code) != std::string_view::npos;
+    const int fitted = wide ? 14 : units <= 2 ? 0 : std::min(units, kOrdinaryWidth);
+    const int pixels = Nearest(fitted * scale);
+    Letter letter{pixels + 2};
+    for (const Vertex& vertex : vertices) {
+        if (vertex.starts_stroke) letter.strokes.emplace_back();
+        ExtendCurve(letter.strokes.back(),
+                    {Nearest((vertex.x - first.x) * pixels / std::max<double>(units, 1)),
+                     HeightOf(font) - Nearest(vertex.y * scale - kSag)});
     }
     return letter;
 }
 
 Letter LetterOf(char code, Font font) {
-    return font.face == Face::Bitmap ? BitmapLetter(code, SizeOf(font)) : StrokedLetter(code, font);
+    switch (font.face) {
+        case Face::Bitmap: return BitmapLetter(code, SizeOf(font));
+        case Face::Small: return SmallLetter(code, font);
+        default: return LargeLetter(code, font);
+    }
 }
 
 }  // namespace
