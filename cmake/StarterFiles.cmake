@@ -3,4 +3,19 @@
 set(ZUV_STARTER_DIR ${PROJECT_BINARY_DIR}/starter)
 file(MAKE_DIRECTORY ${ZUV_STARTER_DIR})
 file(TOUCH ${ZUV_STARTER_DIR}/LPT1)
+
+# The tool takes only the two programs' record code, so that it need not wait for the rest of them.
+add_executable(make_starter_files tools/make_starter_files.cpp tools/data_text.cpp
+               planner/database/member.cpp tracker/setup.cpp)
+target_link_libraries(make_starter_files PRIVATE core)
+
+file(GLOB starter_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.txt)
+set(starter_files ZUV0.DAT ZUV1.DAT ZUV2.DAT ZUVQUOR.DAT)
+list(TRANSFORM starter_files PREPEND ${ZUV_STARTER_DIR}/)
+add_custom_command(
+    OUTPUT ${starter_files}
+    COMMAND make_starter_files ${PROJECT_SOURCE_DIR}/data ${ZUV_STARTER_DIR}
+    DEPENDS make_starter_files ${starter_texts})
+add_custom_target(starter_files ALL DEPENDS ${starter_files})
+
 install(DIRECTORY ${ZUV_STARTER_DIR} DESTINATION ${CMAKE_INSTALL_DATADIR}/zuv)
