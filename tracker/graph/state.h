@@ -54,6 +54,7 @@ struct GraphState {
     bool DSP = false;             ///< the plot is a trace against time, which may be processed
     bool GainCalculation = true;  ///< no gain is worked out until there is a new pattern
     int ScanUpdateCount = 30;     ///< sweeps of the receiver scan between two tracking passes
+    int ThresholdRow = 200;       ///< at which a trace is squared
 };
 
 }  // namespace zuv::tracker
