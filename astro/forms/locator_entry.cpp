@@ -1,5 +1,6 @@
 #include "astro/forms/locator_entry.h"
 
+#include "astro/forms/prompt_line.h"
 #include "astro/locator.h"
 #include "console/keys.h"
 #include "console/screen.h"
@@ -8,9 +9,6 @@
 namespace zuv {
 namespace {
 
-constexpr int kPromptRow = 24;
-constexpr int kPromptColumn = 26;
-constexpr int kPromptWidth = 35;
 constexpr int kLocatorColumn = 45;
 
 enum class Entry {
@@ -30,11 +28,6 @@ std::optional<std::string> ReadSixKeys(Entry entry) {
         if (Length(text) < kLocatorLength) text += key;
         if (key == kEnter || count == kLocatorLength) return text;
     }
-}
-
-void ClearPromptLine() {
-    Write(kPromptColumn, kPromptRow, Blanks(kPromptWidth));
-    GotoXY(kPromptColumn, kPromptRow);
 }
 
 void AskOnPromptLine(std::string_view purpose) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/forms/prompt_line.h"
 #include "console/screen.h"
 #include "console/write.h"
 #include "platform/clock.h"
@@ -15,8 +16,6 @@ constexpr int kFirstUserPage = 8;
 constexpr int kTopRow = 2;
 constexpr int kRowsOnPage = 20;
 
-constexpr int kPromptColumn = 26;
-constexpr int kPromptWidth = 35;
 constexpr Duration kMessageTime = 2s;
 
 /// How the pages of the main base, or those of the user's, are laid out.
@@ -103,8 +102,9 @@ void TurnToUserBase(StationDatabase& database) {
 }
 
 void Prompt(std::string_view text) {
-    Write(kPromptColumn, kPromptRow, Yellow, Blanks(kPromptWidth));
-    Write(kPromptColumn, kPromptRow, text);
+    TextColor(Yellow);
+    ClearPromptLine();
+    Write(text);
 }
 
 void SayRefused(std::string_view reason) {

@@ -11,8 +11,6 @@ namespace zuv::planner {
 /// What the list has been opened for.
 enum class Purpose { SelectDx, SelectHome, Change, Add, Delete };
 
-inline constexpr int kPromptRow = 24;
-
 /// Draws the page last turned to, and leaves the cursor where the answer is to be typed.
 void ListRecords(const StationDatabase& database, Purpose purpose);
 
