@@ -1,6 +1,6 @@
 #pragma once
 
-// The arrays are made at build time by tools/make_bitmap_fonts.cpp.
+// The arrays are made at build time by tools/make_bitmap_font.cpp.
 
 #include <array>
 #include <cstdint>
