@@ -23,6 +23,10 @@ struct AzEl {
 
 enum class Direction { CW, CCW, Down, Up };
 
+/// In the order in which the motors are stopped.
+inline constexpr Direction kDirections[] = {Direction::Down, Direction::Up, Direction::CW,
+                                            Direction::CCW};
+
 constexpr bool IsAzimuth(Direction direction) {
     return direction == Direction::CW || direction == Direction::CCW;
 }
@@ -80,13 +84,6 @@ struct Drive {
     bool Runs(Direction direction) const { return az.motor == direction || el.motor == direction; }
     bool AnyMotorRuns() const { return az.motor || el.motor; }
 };
-
-/// Tells the tracker where the antenna points.
-inline void SetIndicator(Drive& drive, const AzEl& position) {
-    drive.az.IndReal = position.az;
-    drive.el.IndReal = position.el;
-    drive.winding = {};
-}
 
 /// From now on the tracker runs on simulated pulses and leaves the motors alone.
 inline void StartDemonstration(filedata& setup, Drive& drive) {

@@ -67,7 +67,7 @@ void Motors::StopRunning() {
 }
 
 void Motors::StopAll() {
-    for (const Direction direction : {Down, Up, CW, CCW}) {
+    for (const Direction direction : kDirections) {
         Switch(direction, false);
     }
     MotorActivate(Command::AzimuthOff);

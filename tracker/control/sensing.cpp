@@ -133,11 +133,20 @@ bool SensePosition(const filedata& setup, BoxLink& link, Drive& drive) {
     return false;
 }
 
+void SetIndicator(const filedata& setup, Drive& drive, const AzEl& position) {
+    const int turns = position.az < 0 ? -1 : position.az >= kFullTurn ? 1 : 0;
+    drive.az.IndReal = position.az - turns * kFullTurn;
+    drive.el.IndReal = position.el;
+    if (setup.DigAnalog != Sensing::Pulse) return;
+    drive.winding = {turns};
+    drive.IndicatorSet = true;
+}
+
 void IndicatorEqualSource(const filedata& setup, Drive& drive) {
     if (setup.DigAnalog != Sensing::Pulse) return;
     SetIndicator(
-        drive, {AsCounted(setup.az, drive.set_point.az), AsCounted(setup.el, drive.set_point.el)});
-    drive.IndicatorSet = true;
+        setup, drive,
+        {AsCounted(setup.az, drive.set_point.az), AsCounted(setup.el, drive.set_point.el)});
 }
 
 }  // namespace zuv::tracker

@@ -23,6 +23,15 @@ inline bool SimulatesPulses(const filedata& setup, const Drive& drive) {
     return drive.InternalPulses && setup.DigAnalog == Sensing::Pulse;
 }
 
+/// The azimuth indicator, but outside the circle when the antenna is past an end of its travel.
+inline Real UnwrappedAzimuth(const Drive& drive) {
+    return drive.az.IndReal + drive.winding.turns * kFullTurn;
+}
+
+/// Tells the tracker where the antenna points; the azimuth may be an unwrapped one. Only counted
+/// pulses go on from there: the other sensors know better at their next reading.
+void SetIndicator(const filedata& setup, Drive& drive, const AzEl& position);
+
 /// Takes the antenna to point at the target. Only counted pulses can be corrected so.
 void IndicatorEqualSource(const filedata& setup, Drive& drive);
 

@@ -34,8 +34,7 @@ void Tracking::Start() {
     target_.TrackFlag = true;
     drive_.Auto = false;
     drive_.Parking = false;
-    for (const Direction direction :
-         {Direction::Down, Direction::Up, Direction::CW, Direction::CCW}) {
+    for (const Direction direction : kDirections) {
         motors_.Off(direction);
     }
     drive_.DriveStart = false;
@@ -45,8 +44,7 @@ void Tracking::Start() {
     view_.ShowStart();
 
     if (setup_.DigAnalog == Sensing::Pulse && !drive_.IndicatorSet) {
-        SetIndicator(drive_, ParkPoint(setup_));
-        drive_.IndicatorSet = true;
+        SetIndicator(setup_, drive_, ParkPoint(setup_));
     }
     // A key typed ahead may start a motor in the first pass, and that freezes the set-point.
     Recalculate();

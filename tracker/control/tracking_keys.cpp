@@ -101,7 +101,7 @@ AfterKey Tracking::TakeTargetAsPosition() {
 
 void Tracking::SavePosition() {
     motors_.StopRunning();
-    setup_.az.ParkTemp = drive_.az.IndReal;
+    setup_.az.ParkTemp = UnwrappedAzimuth(drive_);
     setup_.el.ParkTemp = drive_.el.IndReal;
     HomeSave(setup_);
 }
@@ -111,8 +111,7 @@ void Tracking::ReloadPosition() {
     setup_ = HOMEDATA();
     // The file knows nothing of the demonstration, which has only simulated pulses to go by.
     if (drive_.Demo) StartDemonstration(setup_, drive_);
-    SetIndicator(drive_, {setup_.az.ParkTemp, setup_.el.ParkTemp});
-    if (setup_.DigAnalog == Sensing::Pulse) drive_.IndicatorSet = true;
+    SetIndicator(setup_, drive_, {setup_.az.ParkTemp, setup_.el.ParkTemp});
     view_.ShowSetup();
     Recalculate();
 }

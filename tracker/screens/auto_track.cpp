@@ -4,6 +4,7 @@
 #include "console/number_field.h"
 #include "console/screen.h"
 #include "console/write.h"
+#include "tracker/control/sensing.h"
 #include "tracker/control/tracking.h"
 #include "tracker/screens/auto_track_view.h"
 #include "tracker/screens/link_warnings.h"
@@ -38,7 +39,7 @@ Real CorrectedPosition(const NumberField& field, Real position) {
 }
 
 /// Asks where the antenna really points.
-void PulseAzElUpdate(Drive& drive) {
+void PulseAzElUpdate(const filedata& setup, Drive& drive) {
     Write(40, 17, "Azimuth");
     CursorSmall();
     TextColor(Yellow);
@@ -47,7 +48,7 @@ void PulseAzElUpdate(Drive& drive) {
     Write(40, 17, "Elevation");
     Write(41, 18, Blanks(5));
     drive.el.IndReal = CorrectedPosition(kElevationField, drive.el.IndReal);
-    if (azimuth != drive.az.IndReal) SetIndicator(drive, {azimuth, drive.el.IndReal});
+    if (azimuth != drive.az.IndReal) SetIndicator(setup, drive, {azimuth, drive.el.IndReal});
 
     Write(39, 18, Blanks(7));
     CursorOff();
@@ -69,7 +70,8 @@ void AutoTrack(filedata& setup, BoxLink& link, Drive& drive, TargetSelection& ta
         if (key == F5 && setup.DigAnalog == Sensing::Pulse) {
             tracking.motors().StopRunning();
             view.ShowMoving(false);
-            PulseAzElUpdate(drive);
+            PulseAzElUpdate(setup, drive);
+            tracking.Recalculate();
             return AfterKey::Pass;
         }
         return tracking.Act(key);
