@@ -1,0 +1,108 @@
+// The terminal and the window, tried through the smallest of the programs.
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "tests/support/real_program.h"
+#include "tests/support/scratch_directory.h"
+
+namespace zuv::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+const std::string kFirstPrompt = "Centre Frequency";
+const std::string kDesign = "435 Enter 8 Enter 404 Enter 12 Enter 30 Enter";
+
+struct FrontEnds : ::testing::Test {
+    ScratchDirectory directory;
+};
+
+TEST_F(FrontEnds, EveryWayOutLeavesTheTerminalAsItWasFound) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGABRT}) {
+        const TerminalProgram program("interdig");
+        program.Press(kDesign);
+        ASSERT_TRUE(program.Shows("Another Design"));
+        if (signal == SIGINT) {
+            program.Press("C-c");
+        } else {
+            program.Signal(signal);
+        }
+        EXPECT_EQ(program.ExitStatus(), 128 + signal);
+        EXPECT_TRUE(program.TerminalIsRestored()) << strsignal(signal);
+    }
+}
+
+TEST_F(FrontEnds, TheEndOfInputEndsTheProgram) {
+    const TerminalProgram program("interdig", "</dev/null");
+    EXPECT_EQ(program.ExitStatus(), 0);
+    EXPECT_TRUE(program.TerminalIsRestored());
+}
+
+TEST_F(FrontEnds, WithNeitherATerminalNorADisplayAProgramSaysSo) {
+    const TerminalProgram program("interdig", "DISPLAY=nowhere >/dev/null");
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_EQ(program.Errors(), "interdig: there is neither a terminal nor a display to run on\n");
+}
+
+TEST_F(FrontEnds, TheTerminalWorksInTheCLocaleAndSaysWhileItIsTooSmall) {
+    const TerminalProgram program("interdig", "LC_ALL=C");
+    program.Press("C-s C-z F12 " + kDesign);
+    ASSERT_TRUE(program.Shows("Another Design"));
+    const std::string whole = program.Screen();
+    EXPECT_THAT(whole, HasSubstr("└───┬───┴"));
+
+    program.Tmux("resize-window -x 60 -y 20");
+    EXPECT_TRUE(program.Shows("Terminal too small"));
+    program.Tmux("resize-window -x 80 -y 25");
+    EXPECT_TRUE(program.Shows(whole));
+}
+
+TEST_F(FrontEnds, TheTerminalUsesTheColoursThatItHas) {
+    const std::pair<const char*, const char*> yellows[] = {
+        {"TERM=tmux-256color", "\x1B[93m"}, {"TERM=screen", "\x1B[33m"}, {"TERM=vt100", "\x1B[1m"}};
+    for (const auto& [terminal, yellow] : yellows) {
+        const TerminalProgram program("interdig", terminal);
+        ASSERT_TRUE(program.Shows(kFirstPrompt));
+        EXPECT_THAT(program.Tmux("capture-pane -p -e"), HasSubstr(yellow)) << terminal;
+    }
+}
+
+TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone) {
+    const TerminalProgram mute("interdig");
+    mute.Press("Enter");
+    EXPECT_TRUE(Eventually([&] { return mute.Tmux("display -p '#{window_bell_flag}'") == "1\n"; }));
+
+    const TerminalProgram heard("interdig", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw");
+    heard.Press("Enter");
+    std::vector<std::int16_t> samples;
+    ASSERT_TRUE(Eventually([&] {
+        const std::string bytes = Slurp("sound.raw");
+        samples.resize(bytes.size() / 2);
+        std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+        const bool has_ended = !samples.empty() && samples.back() == 0;
+        std::erase(samples, 0);
+        return has_ended && !samples.empty();
+    }));
+    int waves = 0;
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        if (samples[i - 1] < 0 && samples[i] > 0) ++waves;
+    }
+    EXPECT_NEAR(48000.0 * waves / static_cast<double>(samples.size()), 900, 10);
+}
+
+TEST_F(FrontEnds, TheWindowScalesAndEndsOnCtrlC) {
+    const WindowProgram program("interdig");
+    ASSERT_TRUE(program.Shows(kFirstPrompt));
+    program.OnDisplay("xdotool getwindowfocus windowsize --sync 700 500");
+    EXPECT_TRUE(Eventually([&] { return !program.Shows(kFirstPrompt, 0s); }));
+    program.OnDisplay("xdotool getwindowfocus windowsize --sync 1280 700");
+    EXPECT_TRUE(program.Shows(kFirstPrompt));
+    program.Press("ctrl+c");
+    EXPECT_EQ(program.ExitStatus(), 128 + SIGINT);
+}
+
+}  // namespace
+}  // namespace zuv::test

@@ -1,0 +1,94 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/printer.h"
+#include "tests/support/machine_test.h"
+
+namespace zuv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+
+using Files = MachineTest;
+
+TEST_F(Files, AreFoundWhateverTheirCase) {
+    Spill("zuv0.Dat", "aabbc");
+    Spill("b.rec", "");
+    Spill("A.REC", "");
+    fs::create_directory("C.REC");
+    EXPECT_THAT(ReadFile("ZUV0.DAT", 3).bytes, ElementsAre('a', 'a', 'b'));
+    EXPECT_THAT(ReadLastRecord("ZUV0.DAT", 2).bytes, ElementsAre('b', 'b'));
+    EXPECT_EQ(ReadLastRecord("ZUV0.DAT", 6).result, IoResult::ReadFault);
+    EXPECT_EQ(ReadFile("C.REC", 1).result, IoResult::NotFound);
+    EXPECT_THAT(FindFiles("*.REC"), ElementsAre("A.REC", "B.REC"));
+
+    EXPECT_EQ(ReplaceFile("ZUV0.DAT", Bytes{'n'}), IoResult::Ok);
+    EXPECT_EQ(Slurp("zuv0.Dat"), "n");
+    EXPECT_EQ(RemoveFile("ZUV0.DAT"), IoResult::Ok);
+    EXPECT_EQ(RemoveFile("ZUV0.DAT"), IoResult::NotFound);
+}
+
+TEST_F(Files, AreReplacedBehindALinkAndKeepTheirMode) {
+    Spill("kept", "old");
+    fs::permissions("kept", fs::perms{0640});
+    fs::create_symlink("kept", "ZUV2.DAT");
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes{'n'}), IoResult::Ok);
+    EXPECT_EQ(Slurp("kept"), "n");
+    EXPECT_EQ(fs::status("kept").permissions(), fs::perms{0640});
+}
+
+TEST_F(Files, AreLeftAsTheyWereByAFailedSave) {
+    Spill("ZUV2.DAT", "old");
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit plenty{};
+    getrlimit(RLIMIT_FSIZE, &plenty);
+    const rlimit full_disk{100, plenty.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const IoResult result = ReplaceFile("ZUV2.DAT", Bytes(200));
+    setrlimit(RLIMIT_FSIZE, &plenty);
+    EXPECT_EQ(result, IoResult::WriteFault);
+
+    fs::permissions("ZUV2.DAT", fs::perms::owner_read);
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes(200)), IoResult::WriteProtected);
+    EXPECT_EQ(Slurp("ZUV2.DAT"), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
+using Printer = MachineTest;
+
+TEST_F(Printer, AppendsToItsFileAndRefusesWithoutOne) {
+    EXPECT_FALSE(TestPrinter());
+    EXPECT_FALSE(fs::exists("LPT1"));
+    Spill("lpt1", "before");
+    EXPECT_TRUE(TestPrinter());
+    EXPECT_TRUE(PrintLine("line"));
+    EXPECT_EQ(Slurp("lpt1"), std::string("before\0line\r\n", 13));
+
+    fs::remove("lpt1");
+    fs::create_symlink("/dev/full", "LPT1");
+    EXPECT_FALSE(TestPrinter());
+}
+
+TEST_F(Printer, RefusesWhenNobodyReadsItsFifo) {
+    mkfifo("LPT1", 0600);
+    EXPECT_FALSE(TestPrinter());
+
+    FileDescriptor reader(open("LPT1", O_RDONLY | O_NONBLOCK));
+    EXPECT_TRUE(TestPrinter());
+    reader = FileDescriptor();
+    EXPECT_FALSE(PrintLine("the reader has gone"));
+
+    reader = FileDescriptor(open("LPT1", O_RDONLY | O_NONBLOCK));
+    OpenPrinter();
+    EXPECT_FALSE(Print(std::string(2'000'000, 'x'))) << "the reader is stuck";
+}
+
+}  // namespace
+}  // namespace zuv::test

@@ -1,0 +1,69 @@
+# Shared by ./run, ./run-tests, bench/run and .ci/run, which source it from the top of the tree.
+
+build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev console-setup-linux
+    hershey-fonts-data)
+test_packages=(libgtest-dev libgmock-dev tmux ncurses-term xvfb xdotool tzdata)
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian; the build needs the like of: $*" >&2
+        return
+    fi
+    local installed package missing=() as_root=()
+    installed=$(dpkg-query -W -f '${Package} ${db:Status-Status}\n' "$@" 2>/dev/null || true)
+    for package in "$@"; do
+        grep -qxF "$package installed" <<<"$installed" || missing+=("$package")
+    done
+    ((${#missing[@]} > 0)) || return 0
+
+    local advice="As root, run: apt-get install ${missing[*]}"
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "Packages are missing, and there is no sudo. $advice"
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" apt-get update -qq </dev/null >&2 || true
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null ||
+        fail "The packages could not be installed. $advice"
+}
+
+# Turns the "[ 42%]" lines of a build into one line that counts up, or into dots off a terminal.
+show_progress() {
+    local line shown=
+    while IFS= read -r line; do
+        [[ $line =~ ^\[\ *([0-9]+%|[0-9]+/[0-9]+)\]\ Building ]] || continue
+        if [[ -t 2 ]]; then
+            printf '\rBuilding ZUV %s ' "${BASH_REMATCH[1]}"
+        else
+            printf .
+        fi
+        shown=yes
+    done >&2
+    [[ -z $shown ]] || echo >&2
+}
+
+# build DIRECTORY [CMAKE-OPTION...]: builds quietly, and shows the log only when that fails.
+build() {
+    local directory=$1 log=$1/build.log
+    shift
+    mkdir -p "$directory"
+    {
+        if (($# > 0)) || [[ ! -f $directory/cmake_install.cmake ]]; then
+            cmake -B "$directory" "$@"
+        fi && cmake --build "$directory" --parallel "$(nproc)"
+    } 2>&1 </dev/null | tee "$log" | show_progress && return
+    tail -n 60 "$log" >&2
+    fail "The build failed; the whole log is in $log."
+}
+
+# Runs every test of a build directory; further arguments go to CTest.
+run_tests() {
+    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}
