@@ -30,7 +30,7 @@ Date Day_Number_to_Date(Real DN) {
     Real b = centuries + z - WholeBelow(centuries / 4) + 1486;
     Real YR = (b - 122.1) / 365.25;
     YR = YR > 0 ? Int(YR) : Int(YR - 1);
-    b -= Int(365.25 * YR - 0.75);
+    b -= Floor(365.25 * YR);
     const Real MN = Int(b / 30.6001);
     const Real DY = b - Int(30.6001 * MN);
     return MN - 1 >= 12.5 ? Date{DY, MN - 13, YR + 2085} : Date{DY, MN - 1, YR + 2084};
