@@ -16,10 +16,8 @@ void ShowDopplerLine(Real D1, Real BAND, Colour caption, Colour unit) {
           Value(Fixed(Int(D1), 5, 0)), unit, " Hz ");
 }
 
-bool IsShownInKilohertz(Real D2) { return Abs(Int(D2)) > 9999; }
-
 std::string DxDopplerText(Real D2) {
-    if (!IsShownInKilohertz(D2)) return Fixed(Int(D2), 5, 0);
+    if (Abs(Int(D2)) <= 9999) return Fixed(Int(D2), 5, 0);
     return Fixed(Int(D2 / 1000), 2, D2 < 0 ? 1 : 2);
 }
 

@@ -26,10 +26,8 @@ inline bool IsUp(const Sighting& seen) { return FNA(seen.EL) > 0; }
 /// `caption`, the shift in yellow and the last unit in `unit`.
 void ShowDopplerLine(Real D1, Real BAND, Colour caption, Colour unit);
 
-/// Whether `DxDopplerText` gives this shift in kilohertz, since its hertz would not fit.
-bool IsShownInKilohertz(Real D2);
-
-/// The shift between two stations in five columns: " 5000", or whole kilohertz, "12.00", "-12.0".
+/// The shift between two stations in five columns: hertz while they fit, " 5000", and beyond that
+/// whole kilohertz, which the decimal point tells apart: "12.00", "-12.0".
 std::string DxDopplerText(Real D2);
 
 /// "-80°", in four columns, for a `SpatialOffset`.

@@ -115,11 +115,8 @@ void ShowDxValues(const MoonSighting& home, const MoonSighting& dx, Real BAND, P
     WriteField(11, kDxRow, 7, Fixed(FNA(dx.seen.AZ), 5, 2) + kDegree);
     WriteField(32, kDxRow, 7, Fixed(FNA(dx.seen.EL), 4, 2) + kDegree);
     if (rule == PathFigures::InCommonWindow && !(IsUp(home.seen) && IsUp(dx.seen))) return;
-    if (IsUp(dx.seen)) {
-        const Real D2 = DopplerShift(home, dx, BAND);
-        Write(49, kDxRow, Value(DxDopplerText(D2)), Green, IsShownInKilohertz(D2) ? 'k' : ' ');
-    }
-    if (IsUp(home.seen)) Write(75, kDxRow, Value(SpatialOffsetText(SpatialOffset(home, dx))));
+    if (IsUp(dx.seen)) Write(49, kDxRow, DxDopplerText(DopplerShift(home, dx, BAND)));
+    if (IsUp(home.seen)) Write(75, kDxRow, SpatialOffsetText(SpatialOffset(home, dx)));
 }
 
 void ShowMoon(const LiveView& view, const LiveVariant& variant, const Moment& moment) {

@@ -45,13 +45,12 @@ LiveView ViewOf(const filedata& setup, const TargetSelection& selection,
 
 }  // namespace
 
-void Track(filedata& setup, TargetSelection& selection, std::optional<Station>& dx, bool& Demo,
-           bool& InternalPulses) {
+void Track(filedata& setup, TargetSelection& selection, std::optional<Station>& dx, Drive& drive) {
     selection.TrackFlag = false;
     bool Cal = false;
     while (true) {
         const LiveView view = ViewOf(setup, selection, dx);
-        switch (RunRealTimeDisplay(view, VariantFor(Demo), Cal, setup.schedule.Sequence)) {
+        switch (RunRealTimeDisplay(view, VariantFor(drive.Demo), Cal, setup.schedule.Sequence)) {
             case F2:
                 SourceChange(selection, setup);
                 Cal = false;
@@ -59,11 +58,7 @@ void Track(filedata& setup, TargetSelection& selection, std::optional<Station>& 
             case F3:
                 if (const auto typed = GridSquareCalc(LocatorPrompt::RealTimeDisplay)) dx = typed;
                 break;
-            case HomeKey:
-                Demo = true;
-                InternalPulses = true;
-                setup.DigAnalog = Sensing::Pulse;
-                return;
+            case HomeKey: StartDemonstration(setup, drive); return;
             default: return;
         }
     }
