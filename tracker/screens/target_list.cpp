@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "astro/forms/locator_entry.h"
+#include "astro/geodesic.h"
+#include "astro/locator.h"
 #include "console/number_field.h"
 #include "console/screen.h"
 #include "console/write.h"
@@ -95,6 +98,27 @@ void TypeDirection(TargetSelection& selection) {
     CursorOff();
 }
 
+void DrawGridPrompt() {
+    TextColor(Yellow);
+    Box(Frame::Single, {32, 21, 48, 23});
+    Write(33, 22, Label("Grid   ...... "), Yellow);
+    GotoXY(40, 22);
+}
+
+/// Asks for a locator, and aims at the centre of its square.
+void Distance(TargetSelection& selection, const Coordinates& home) {
+    CursorSmall();
+    const std::string locator = ReadLocator(DrawGridPrompt);
+    const Geodesic path = GeodesicBetween(home, CentreOf(locator));
+    selection.GridLabel = DisplayForm(locator);
+    selection.DistLabel = Fixed(FND(path.DiDX), 5, 1);
+    selection.UserAz = FND(path.DiAZ / DR);
+    DrawGridPrompt();
+    Write(67, 4, selection.GridLabel);
+    Write(64, 5, LightRed, " Wait for Calc");
+    CursorOff();
+}
+
 }  // namespace
 
 void SourceChange(TargetSelection& selection, const filedata& setup) {
@@ -102,6 +126,7 @@ void SourceChange(TargetSelection& selection, const filedata& setup) {
     const std::optional<Source> chosen = TargetOfKey(SweepUntilChoice(setup));
     if (!chosen || (IsUserTarget(*chosen) && !selection.TrackFlag)) return;
     if (chosen == Source::Typed) TypeDirection(selection);
+    if (chosen == Source::Locator) Distance(selection, setup.home.position);
     selection.Select(*chosen);
 }
 

@@ -1,0 +1,91 @@
+#include "tracker/tracker.h"
+
+#include "console/window.h"
+#include "console/write.h"
+#include "platform/machine.h"
+#include "tracker/menus/auto_track_menu.h"
+#include "tracker/menus/menu_bar.h"
+#include "tracker/screens/auto_track.h"
+#include "tracker/screens/link_warnings.h"
+#include "tracker/screens/track.h"
+#include "tracker/speed_factor.h"
+#include "tracker/splash/splash.h"
+
+namespace zuv::tracker {
+namespace {
+
+void NoGraphicsMessage() {
+    ClrScr();
+    DoubleBox({18, 10, 62, 14}, LightCyan);
+    Write(20, 11, Yellow, "        *** BRELK AUTO TRACK ***");
+    Write(20, 12, " A EGA or VGA Monitor has not been found. ");
+    Write(20, 13, "  Graphing Options will not be possible!");
+    Delay(5s);
+}
+
+/// Opens the port afresh for a tracking screen. Encoders that do not answer refuse the start.
+bool ReadyToTrack(const filedata& setup, BoxLink& link, const Drive& drive) {
+    if (drive.InternalPulses) return true;
+    link.Initialise_Port(setup.ComPort);
+    if (!link.Interface_Error() || setup.DigAnalog != Sensing::Digital) return true;
+    InterfaceErrorMessage();
+    Delay(200ms);
+    return false;
+}
+
+void RunMenus(filedata& setup, BoxLink& link, [[maybe_unused]] Real SpeedFactor) {
+    Drive drive;
+    TargetSelection target;
+    std::optional<Station> dx;
+
+    MenuBar bar = DefineBarMenu(drive);
+    GeneralSetupMenu general_setup(setup, target);
+    AutoTrackMenu auto_track_setup(setup, drive, general_setup);
+    MenuType tracking_modes{.area = {10, 7, 26, 9}};
+
+    const auto RealTimeTrackProc = [&] {
+        Track(setup, target, dx, drive.Demo, drive.InternalPulses);
+        // The bar may have the demonstration mode to announce.
+        UpDateBar(bar);
+        tracking_modes.WScr.reset();
+    };
+    const auto AutoTrackProc = [&] {
+        if (ReadyToTrack(setup, link, drive)) AutoTrack(setup, link, drive, target, dx);
+    };
+    const auto GraphTrackProc = [&] { ReadyToTrack(setup, link, drive); };
+    tracking_modes.Item = {
+        {"Real Time Track", RealTimeTrackProc},
+        {"Auto Track", AutoTrackProc},
+        {"Graph Track", GraphTrackProc},
+    };
+    bar.menu.Item = {
+        {"Tracking Modes", [&] { GeneralMenuProc(tracking_modes, bar.keys); }},
+        {"General Setup", [&] { general_setup.Open(); }},
+        {"Auto Track Setup", [&] { auto_track_setup.Open(); }},
+    };
+    DefineMainScreen();
+    StartMenu(bar);
+}
+
+}  // namespace
+
+void RunTracker() {
+    filedata setup = HOMEDATA();
+    CursorOff();
+    ClrScr();
+
+    BoxLink link;
+    link.Initialise_Port(setup.ComPort);
+    WarnOfLink(link);
+
+    ClrScr();
+    const Real SpeedFactor = MeasureSpeedFactor();
+    if (DisplayAdapter() == Adapter::Vga) {
+        ShowSplash();
+    } else {
+        NoGraphicsMessage();
+    }
+    RunMenus(setup, link, SpeedFactor);
+}
+
+}  // namespace zuv::tracker
