@@ -44,7 +44,7 @@ void RunMenus(filedata& setup, BoxLink& link, [[maybe_unused]] Real SpeedFactor)
     MenuType tracking_modes{.area = {10, 7, 26, 9}};
 
     const auto RealTimeTrackProc = [&] {
-        Track(setup, target, dx, drive.Demo, drive.InternalPulses);
+        Track(setup, target, dx, drive);
         // The bar may have the demonstration mode to announce.
         UpDateBar(bar);
         tracking_modes.WScr.reset();
