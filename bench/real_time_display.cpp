@@ -72,7 +72,7 @@ bool Measure() {
     InstallWithShortPeriods();
     const TerminalProgram program("ZUV");
     if (!OpenDisplay(program) || mkfifo(kOutputPipe, S_IRUSR | S_IWUSR) != 0) {
-        std::printf("the real-time display did not open:\n%s", program.Screen().c_str());
+        std::printf("the real-time display did not open:\n%s%s", program.Screen().c_str(), program.Errors().c_str());
         return false;
     }
     const FileDescriptor output(open(kOutputPipe, O_RDWR | O_CLOEXEC));
