@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/live/readings.h"
 #include "console/write.h"
 #include "real/text.h"
 
@@ -71,9 +72,8 @@ Sighting SightTarget(Source source, const Site& site, const Moment& moment) {
 }
 
 TargetPosition PositionOf(const Sighting& seen, Mount mount) {
-    const Real elevation = FNA(seen.EL);
-    if (mount == Mount::Polar) return {FNA(seen.GH), FNA(seen.DC), elevation};
-    return {FNA(seen.AZ), elevation, elevation};
+    const auto [AZ0, EL0] = AnglesFor(mount, seen);
+    return {AZ0, EL0, FNA(seen.EL)};
 }
 
 TargetPosition PositionOf(const TargetSelection& selection, const filedata& setup,

@@ -26,7 +26,10 @@ ScratchDirectory::~ScratchDirectory() {
     fs::remove_all(path_, ignored);
 }
 
-void CopyStarterFiles() { fs::copy(ZUV_STARTER_DIR, ".", fs::copy_options::overwrite_existing); }
+void CopyStarterFiles() {
+    fs::copy(ZUV_STARTER_DIR, ".",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
 
 std::string Slurp(const fs::path& path) {
     std::ostringstream contents;

@@ -1,12 +1,12 @@
 #include "tracker/screens/auto_track.h"
 
-#include "astro/forms/locator_entry.h"
 #include "console/number_field.h"
 #include "console/screen.h"
 #include "console/write.h"
 #include "tracker/control/sensing.h"
 #include "tracker/control/tracking.h"
 #include "tracker/screens/auto_track_view.h"
+#include "tracker/screens/editors.h"
 #include "tracker/screens/link_warnings.h"
 #include "tracker/screens/target_list.h"
 
@@ -64,7 +64,7 @@ void AutoTrack(filedata& setup, BoxLink& link, Drive& drive, TargetSelection& ta
     const auto act = [&](KeyType key) {
         if (key == ShiftF3 && target.Source == Source::Moon) {
             tracking.motors().StopRunning();
-            if (const auto typed = GridSquareCalc(LocatorPrompt::TrackingScreen)) dx = typed;
+            DxLocatorChange(dx);
             return AfterKey::Restart;
         }
         if (key == F5 && setup.DigAnalog == Sensing::Pulse) {
