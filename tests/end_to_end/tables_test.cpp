@@ -15,7 +15,7 @@ namespace {
 std::string PrintedBy(const std::string& edition) {
     SetUpPrinting(20);
     const RealPlanner planner(edition);
-    planner.Type("DS");
+    planner.Type("DS");  // DX Locations, Select
     planner.Type("ZS");
     planner.Press("Enter");
     EXPECT_TRUE(planner.Shows("DX ... ZS"));
@@ -25,6 +25,7 @@ std::string PrintedBy(const std::string& edition) {
         EXPECT_TRUE(planner.Shows("Completed"));
         planner.Press("Escape Escape");
         EXPECT_TRUE(planner.Shows("Calculations"));
+        if (::testing::Test::HasFailure()) break;
     }
     return Slurp("LPT1");
 }

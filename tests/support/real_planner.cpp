@@ -18,7 +18,6 @@ void SetUpPrinting(int interval) {
 
 RealPlanner::RealPlanner(const std::string& edition) : TerminalProgram(edition) {
     // A title screen may also go by itself; the menu bar ignores a blank too many.
-    EXPECT_TRUE(Shows("Version"));
     Press("Space Space");
     EXPECT_TRUE(Shows("Calculations"));
 }
