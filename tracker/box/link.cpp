@@ -40,6 +40,10 @@ std::optional<std::uint8_t> BoxLink::GetData(Channel channel) {
 
 void BoxLink::SendData(Command command) { Exchange(static_cast<std::uint8_t>(command)); }
 
+void BoxLink::SendWithoutWaiting(Command command) {
+    if (state_ != State::Silent) uart_.Transmit(static_cast<std::uint8_t>(command));
+}
+
 bool BoxLink::TestUart() {
     uart_.SetModemControl(ModemControl::LoopBack);
     DiscardStaleByte();

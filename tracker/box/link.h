@@ -51,6 +51,9 @@ public:
 
     void SendData(Command command);
 
+    /// For a destructor: it neither waits nor throws. The next exchange drops the reply.
+    void SendWithoutWaiting(Command command);
+
     /// The box missed the probe or a later reply. Nothing is sent until the port is opened again.
     bool Interface_Error() const { return state_ == State::Silent; }
 

@@ -11,6 +11,12 @@ namespace {
 /// Stands in for the time that the line would take.
 constexpr Duration kNap = 100ms;
 
+/// These save or replace the set-up, or change where the antenna is taken to point. Graph Track
+/// would show nothing of that, and its help column gives the keys other meanings.
+constexpr bool IsRiskyUnseen(KeyType key) {
+    return key == F6 || key == F7 || key == ShiftF1 || key == ShiftF7;
+}
+
 }  // namespace
 
 Tracking::Tracking(filedata& setup, BoxLink& link, Drive& drive, TargetSelection& target,
@@ -76,7 +82,9 @@ void Tracking::GraphTurn(const std::function<void()>& choose_target) {
         if (!drive_.AnyMotorRuns()) {
             if (!recalculated || KeyPressed()) return;
         } else if (KeyPressed()) {
-            const AfterKey next = Act(InKey().Key);
+            const KeyType key = InKey().Key;
+            if (IsRiskyUnseen(key)) continue;
+            const AfterKey next = Act(key);
             if (next == AfterKey::Leave) return;
             if (next == AfterKey::ChooseTarget) {
                 choose_target();

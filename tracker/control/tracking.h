@@ -48,7 +48,7 @@ public:
     AfterKey Act(KeyType key);
 
     /// One turn of Graph Track: passes until no motor runs and the target is not being worked out.
-    /// While a motor runs the keys are those of `Act`, and F2 calls `choose_target`.
+    /// While a motor runs the keys are the harmless ones of `Act`, and F2 calls `choose_target`.
     void GraphTurn(const std::function<void()>& choose_target);
 
     /// The space bar: ends parking and automatic drive, and stops the motors.

@@ -35,6 +35,12 @@ constexpr bool IsElevationPattern(PlotKind kind) {
     return kind == PlotKind::ElevationMinus || kind == PlotKind::ElevationPlus;
 }
 
+/// -1 for the minus side, 1 for the plus side, and 0 for a plot that is made on the target.
+constexpr int SideOf(PlotKind kind) {
+    if (kind == PlotKind::AzimuthMinus || kind == PlotKind::ElevationMinus) return -1;
+    return kind == PlotKind::AzimuthPlus || kind == PlotKind::ElevationPlus ? 1 : 0;
+}
+
 /// How far a pattern reaches on each side of the target: 5, 12.5 or 25 degrees.
 enum class PatternSpan { Narrow, Medium, Wide };
 
