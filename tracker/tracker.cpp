@@ -3,6 +3,7 @@
 #include "console/window.h"
 #include "console/write.h"
 #include "platform/machine.h"
+#include "tracker/graph/graph_track.h"
 #include "tracker/menus/auto_track_menu.h"
 #include "tracker/menus/menu_bar.h"
 #include "tracker/screens/auto_track.h"
@@ -33,10 +34,11 @@ bool ReadyToTrack(const filedata& setup, BoxLink& link, const Drive& drive) {
     return false;
 }
 
-void RunMenus(filedata& setup, BoxLink& link, [[maybe_unused]] Real SpeedFactor) {
+void RunMenus(filedata& setup, BoxLink& link, Real SpeedFactor) {
     Drive drive;
     TargetSelection target;
     std::optional<Station> dx;
+    GraphState graph;
 
     MenuBar bar = DefineBarMenu(drive);
     GeneralSetupMenu general_setup(setup, target);
@@ -52,7 +54,10 @@ void RunMenus(filedata& setup, BoxLink& link, [[maybe_unused]] Real SpeedFactor)
     const auto AutoTrackProc = [&] {
         if (ReadyToTrack(setup, link, drive)) AutoTrack(setup, link, drive, target, dx);
     };
-    const auto GraphTrackProc = [&] { ReadyToTrack(setup, link, drive); };
+    const auto GraphTrackProc = [&] {
+        if (!ReadyToTrack(setup, link, drive)) return;
+        GraphRoutines(setup, link, drive, target, graph, SpeedFactor);
+    };
     tracking_modes.Item = {
         {"Real Time Track", RealTimeTrackProc},
         {"Auto Track", AutoTrackProc},
