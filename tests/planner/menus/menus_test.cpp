@@ -169,7 +169,7 @@ TEST_F(PlannerMenus, LabelsFollowWhatTheRealTimeDisplayHasChanged) {
 
 TEST_F(PlannerMenus, TheClockItemSetsTheClockOfTheMenus) {
     OpenSetupAt(1);
-    Press(UpArrow, CarriageReturn, UpArrow, EscapeKey);
+    Press(UpArrow, CarriageReturn, "+", EscapeKey);
     EXPECT_TRUE(Shows(42, 21, "   *** Change Computer Time ***", Yellow, Magenta));
     EXPECT_TRUE(Shows("0500:00 01 June 1994"));
 }
