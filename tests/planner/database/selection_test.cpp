@@ -101,7 +101,7 @@ TEST_F(StationSelection, TheRealTimeDisplayAsksInASmallBox) {
     EXPECT_TRUE(Shows(3, 9, "ZZ", LightCyan));
     ExpectMessage("\r", 2, 9, " Not Found! ", 1s);
     Press("c44\r");
-    EXPECT_TRUE(Shows(3, 9, "C44 ", Yellow));
+    EXPECT_TRUE(Shows(3, 9, "C44", Yellow));
 
     Press(F4, "c45", EscapeKey);
     EXPECT_TRUE(Shows(3, 9, "C44 "));
