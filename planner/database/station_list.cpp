@@ -23,9 +23,9 @@ struct Section {
     int first_page;
     int first_record;
     int columns;
-    int left;        ///< where the first column starts
-    int pitch;       ///< from one column to the next
-    int call_at;     ///< from the start of a column
+    int left;     ///< where the first column starts
+    int pitch;    ///< from one column to the next
+    int call_at;  ///< from the start of a column
     int location_at;
 
     constexpr int PageSize() const { return columns * kRowsOnPage; }

@@ -78,7 +78,7 @@ void DrawHeading() {
     Write(10, 17, LightRed, "    Help instructions are available by reading ZUV.DOC.    ");
     Yagi(10, 19);
     WriteLines(49, 19, LightCyan,
-               {"   The ZUV Project",       //
+               {"   The ZUV Project",        //
                 "─────────────────────"_cp,  //
                 " Written for all who",      //
                 "  listen for echoes",       //

@@ -50,21 +50,30 @@ void Quit(const TerminalProgram& program) {
     EXPECT_TRUE(program.TerminalIsRestored());
 }
 
+/// Types the answers to a form, one after another.
+void Answer(const TerminalProgram& program, std::initializer_list<std::string> answers) {
+    for (const std::string& answer : answers) {
+        program.Type(answer);
+    }
+}
+
 void SetUpTwoStations(const TerminalProgram& program) {
-    program.Type("gh" "N0HOME\r" "1\r" "Munich\r" "48" "08" "45" "n" "011" "37" "30" "e" "y");
-    program.Type("c" "60\r" "p");
+    program.Type("gh");
+    Answer(program, {"N0HOME\r", "1\r", "Munich\r", "480845n", "0113730e", "y"});
+    Answer(program, {"c", "60\r", "p"});
     LeaveBehind(program, "11\" On");
-    program.Type("da" "n0dx\r" "Boston\r" "-5\r" "42" "21" "30" "n" "071" "03" "35" "w");
+    program.Type("da");
+    Answer(program, {"n0dx\r", "Boston\r", "-5\r", "422130n", "0710335w"});
 }
 
 /// Of 1 June 1994, between the home station and the one added; it returns to the bar.
 std::string PrintCommonWindow(const TerminalProgram& program) {
     Spill("LPT1", "");
-    program.Type("s" "n0dx\r");
+    Answer(program, {"s", "n0dx\r"});
     LeaveBehind(program, "Home ... N0HOME      DX ... N0DX");
     program.Type("cc");
     program.Press("Home");
-    program.Type("01" "01" "06" "06" "0000" "94");
+    Answer(program, {"01", "01", "06", "06", "0000", "94"});
     LeaveBehind(program, "Completed");
     LeaveBehind(program, "Common ZUV Windows");
     return Slurp("LPT1");
@@ -177,7 +186,7 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
         CopyStarterFiles();
         KillWhileSaving("g", "ls", kSetupFile, random);
         ASSERT_THAT(SlurpBytes(kSetupFile), AnyOf(winter, summer));
-        KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\re" "d421\r", kDatabaseFile, random);
+        KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\red421\r", kDatabaseFile, random);
         ASSERT_THAT(SlurpBytes(kDatabaseFile), AnyOf(main_base, one_more));
     }
 }

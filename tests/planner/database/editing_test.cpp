@@ -42,16 +42,16 @@ protected:
     static ::testing::AssertionResult Asks(std::string_view text) { return Shows(26, 24, text); }
 
     static void WriteProtect(bool on) {
-        fs::permissions(kDatabaseFile, fs::perms::owner_read |
-                                           (on ? fs::perms::none : fs::perms::owner_write));
+        fs::permissions(kDatabaseFile,
+                        fs::perms::owner_read | (on ? fs::perms::none : fs::perms::owner_write));
     }
 
     std::vector<Member> members = Numbered(430);
 };
 
 TEST_F(StationEditing, TheFormsOpenOnThePageOfTheLastOfTheUsersStations) {
-    const std::pair<int, std::string> cases[] = {
-        {0, "1"}, {420, "1"}, {421, "8"}, {460, "8"}, {461, "9"}, {500, "9"}};
+    const std::pair<int, std::string> cases[] = {{0, "1"},   {420, "1"}, {421, "8"},
+                                                 {460, "8"}, {461, "9"}, {500, "9"}};
     for (const auto& [count, page] : cases) {
         Store(Numbered(count));
         Press("e");
@@ -62,11 +62,11 @@ TEST_F(StationEditing, TheFormsOpenOnThePageOfTheLastOfTheUsersStations) {
 
 TEST_F(StationEditing, AnAdditionAsksForEachFieldAndLeavesTheDxStationAlone) {
     const std::pair<std::string, std::string> dialogue[] = {
-        {"New Prefix . ", "n0nx\bew\r"},       {"New QTH . ", "Fifteen Letters\r"},
-        {"New GMT Zone ", "23.6-9.5"},         {"New Latitude Deg .. ", "9089"},
-        {"New Latitude Min .. ", "6059"},      {"New Latitude Sec .. ", "7\r"},
-        {"New Latitude [N/S] . ", "\res"},     {"New Longitude Deg .. ", "180179"},
-        {"New Longitude Min . ", "\r"},        {"New Longitude Sec . ", "09"},
+        {"New Prefix . ", "n0nx\bew\r"},   {"New QTH . ", "Fifteen Letters\r"},
+        {"New GMT Zone ", "23.6-9.5"},     {"New Latitude Deg .. ", "9089"},
+        {"New Latitude Min .. ", "6059"},  {"New Latitude Sec .. ", "7\r"},
+        {"New Latitude [N/S] . ", "\res"}, {"New Longitude Deg .. ", "180179"},
+        {"New Longitude Min . ", "\r"},    {"New Longitude Sec . ", "09"},
         {"New Longitude [E/W] . ", "w"},
     };
     Press("s5\r", "a");

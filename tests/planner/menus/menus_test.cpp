@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "console/clock_line.h"
 #include "tests/planner/planner_test.h"
 
 namespace zuv::test {
@@ -11,6 +12,8 @@ class PlannerMenus : public PlannerTest {
 protected:
     /// The text of an item of the General Setup pull-down.
     static std::string SetupLabel(int item) { return Text(42, 7 + item, 33); }
+
+    static std::string AboveTheClock() { return Text(1, 1, (kClockRow - 1) * kColumns); }
 
     /// From the first item of a pull-down.
     void MoveTo(int item) {
@@ -31,7 +34,6 @@ TEST_F(PlannerMenus, EveryItemOpensItsScreenAndComesBack) {
         std::string menu;
         int item;
         std::string screen;
-        std::string way_back = "\x1B";
     };
     const Case cases[] = {
         {"c", 1, "Universal Time Coordinated"},
@@ -56,12 +58,11 @@ TEST_F(PlannerMenus, EveryItemOpensItsScreenAndComesBack) {
         StartAtBar();
         Press(c.menu);
         MoveTo(c.item);
-        const std::string pull_down = Screen();
+        const std::string pull_down = AboveTheClock();
         Press(CarriageReturn);
         EXPECT_TRUE(Shows(c.screen));
-        Press(c.way_back);
-        const std::size_t above_clock = pull_down.find("1994") - 40;
-        EXPECT_EQ(Screen().substr(0, above_clock), pull_down.substr(0, above_clock));
+        Press(EscapeKey);
+        EXPECT_EQ(AboveTheClock(), pull_down);
     }
 }
 
