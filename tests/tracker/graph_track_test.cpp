@@ -315,12 +315,13 @@ TEST_F(GraphTrackTest, NothingOfOneKindOfPlotIsLeftUnderTheNext) {
     const auto look = [] { return PixelsOf(Black, {0, 4, 639, 279}); };
     const auto fresh = look();
     for (const KeyType key : {F9, ShiftF3, AltF2, CtrlF8}) {
-        PressAndWait(10s, ShiftF8, key);
+        PressAndWait(20s, ShiftF8, key);
         PressAndWait(30s, F5);
         EXPECT_TRUE(look() == fresh) << static_cast<int>(key);
     }
     PressAndWait(1s, ShiftF8, F9);
     EXPECT_EQ(GetPixel({300, kHalfPowerRow}), Black);
+    EXPECT_THAT(PixelsOf(LightRed, {200, 280, 430, 300}), IsEmpty());
 }
 
 TEST_F(GraphTrackTest, TheScanPlotsThePeakOfEachSweepAndTracksBetweenSweeps) {

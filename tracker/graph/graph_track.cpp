@@ -211,6 +211,7 @@ void GraphTrack::ChooseTarget() {
     ShowHelp();
     Redraw(ScaleForTarget());
     tracking_.Recalculate();
+    view_.ShowAntenna();
     if (drive_.Parking) view_.ShowParking();
 }
 
@@ -264,6 +265,11 @@ void GraphTrack::ShowGain() {
 }
 
 void GraphTrack::BeginTimePlot(PlotKind kind, TimeSpan span) {
+    if (drive_.Auto && SideOf(graph_.GraphAzEl) != 0) {
+        // The antenna is beside the target, and goes back to it afterwards.
+        graph_drive_.StartTracking(kind);
+        ClearStatus();
+    }
     graph_drive_.AbandonPlot();
     graph_.DSP = true;
     graph_.GraphAzEl = kind;
