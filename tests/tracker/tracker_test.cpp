@@ -280,6 +280,7 @@ TEST_F(Tracker, SilentEncodersRefuseTrackingAndLeaveTheMenuAsItWas) {
     }
 
     Press(EscapeKey, "A", "M", EscapeKey, "T", "A");
+    Pass(1s);
     EXPECT_TRUE(Shows("Interface NOT Connected")) << "pulse sensing starts regardless";
 }
 
