@@ -53,7 +53,8 @@ TEST(GraphTrackInAWindow, StoresAndPrintsThePlotThatIsOnTheScreen) {
     auto pixel = stored->pixels.begin();
     for (int y = kPlotArea.y1; y <= kPlotArea.y2; ++y) {
         for (int x = kPlotArea.x1; x <= kPlotArea.x2; ++x) {
-            const bool dot = (printed[kLeadIn + y / 8 * kBandSize + kBandHead + x] << y % 8 & 0x80) != 0;
+            const bool dot =
+                (printed[kLeadIn + y / 8 * kBandSize + kBandHead + x] << y % 8 & 0x80) != 0;
             if (dot != (*pixel++ != Black)) ++wrong_dots;
         }
     }

@@ -52,7 +52,7 @@ TEST_F(TargetChoice, TheListShowsLivePositionsAndWhichWayTheyGo) {
 
     Pass(2s);
     EXPECT_TRUE(Shows(66, 4, "↓", LightRed));
-    EXPECT_THAT(Text(15, 15, 52), MatchesRegex("↑\\[F3]  P1858.* 0[0-9.]{5} -[0-9.]{5} ↑|.* 3[0-9.]{5} -[0-9.]{5} ↓"));
+    EXPECT_THAT(Text(15, 15, 52), MatchesRegex("↑\\[F3]  P1858.* 3[0-9.]{5} -[0-9.]{5} ↓"));
 
     setup.AntennaeMount = Mount::Polar;
     Pass(1s);

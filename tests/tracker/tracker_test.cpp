@@ -117,7 +117,8 @@ TEST_F(Tracker, StarsComeAndGoTwentyTimesAndOnlySomeKeysEndTheSplash) {
 TEST_F(Tracker, TheBarShowsTheVersionAndAsksBeforeQuitting) {
     StartAtBar();
     EXPECT_EQ(Row(4), "          Tracking Modes          General Setup          Auto Track Setup");
-    EXPECT_EQ(Row(25), "[Esc] DOS/Menu           [F1] Version          ←↑↓→ Move           [CR] Select");
+    EXPECT_EQ(Row(25),
+              "[Esc] DOS/Menu           [F1] Version          ←↑↓→ Move           [CR] Select");
     Press(F1);
     EXPECT_TRUE(Shows(13, 13, "║ By the ZUV Project.    February 1994    Version 6:00 ║"));
     Press("x", EscapeKey);
@@ -133,16 +134,14 @@ TEST_F(Tracker, GeneralSetupChangesEachSettingInMemoryUntilItIsSaved) {
     setup.schedule.Period = PeriodLength::TwoMinutes;
     StartAtBar();
     Press("G", "L", "O", "U", "D", F7, "T", "P", "W", "\x01", "C", EscapeKey, "H", EscapeKey);
-    EXPECT_THAT(Labels(26, 7, 10, 34), ElementsAre("Home Location Change        N0CALL",  //
-                                                   "Local Winter/Summer Time   Summer",
-                                                   "Operating Frequency        50 MHz",
-                                                   "UTC/Local Computer Time     Local",
-                                                   "Display Source Target  Sagittarius",
-                                                   "Transmit Sequence          Second",
-                                                   "Period of Transmission 2½ Minutes",
-                                                   "Warning Sound On/Off          Off",
-                                                   "Save Set up Parameters to Disk.",
-                                                   "Change Computer Time"));
+    EXPECT_THAT(
+        Labels(26, 7, 10, 34),
+        ElementsAre("Home Location Change        N0CALL",  //
+                    "Local Winter/Summer Time   Summer", "Operating Frequency        50 MHz",
+                    "UTC/Local Computer Time     Local", "Display Source Target  Sagittarius",
+                    "Transmit Sequence          Second", "Period of Transmission 2½ Minutes",
+                    "Warning Sound On/Off          Off", "Save Set up Parameters to Disk.",
+                    "Change Computer Time"));
     EXPECT_EQ(Row(20), "") << "nothing is left of the screens that were opened";
     EXPECT_EQ(Saved(), setup);
     Press("P", "S", EscapeKey);
@@ -161,22 +160,16 @@ TEST_F(Tracker, AutoTrackSetupEditsEveryNumberOnItsOwnRow) {
         Press(typed);
     }
     EXPECT_THAT(front.tones, ElementsAre(HeardTone{800, 50ms}));
-    EXPECT_THAT(Labels(28, 7, 16, 32), ElementsAre("Mode Selected ......... Digital",  //
-                                                   "Analog ...... Set Up Parameters",
-                                                   "Pulse ....... Set Up Parameters",
-                                                   "Home Position Azimuth .... 360°",
-                                                   "              Elevation .. -5°",
-                                                   "Drive Update Period Mins .. 07",
-                                                   "Az Motor Hysteresis .. ± 00.05°",
-                                                   "El Motor Hysteresis .. ± 00.05°",
-                                                   "Azimuth    Endstop #1 .... 005°",
-                                                   "           Endstop #2 .... 045°",
-                                                   "Elevation  Endstop #1 .... -10°",
-                                                   "           Endstop #2 ..... 85°",
-                                                   "Communication Port ...... COMM2",
-                                                   "Antennae Mount .......... Az/El",
-                                                   "Motor Speed Option ........ Off",
-                                                   "Save Set up Parameters to Disk."));
+    EXPECT_THAT(Labels(28, 7, 16, 32),
+                ElementsAre("Mode Selected ......... Digital",  //
+                            "Analog ...... Set Up Parameters", "Pulse ....... Set Up Parameters",
+                            "Home Position Azimuth .... 360°", "              Elevation .. -5°",
+                            "Drive Update Period Mins .. 07", "Az Motor Hysteresis .. ± 00.05°",
+                            "El Motor Hysteresis .. ± 00.05°", "Azimuth    Endstop #1 .... 005°",
+                            "           Endstop #2 .... 045°", "Elevation  Endstop #1 .... -10°",
+                            "           Endstop #2 ..... 85°", "Communication Port ...... COMM2",
+                            "Antennae Mount .......... Az/El", "Motor Speed Option ........ Off",
+                            "Save Set up Parameters to Disk."));
     setup.DigAnalog = Sensing::Digital;
     setup.ComPort = Port::Com2;
     setup.DriveUpdate = 7;

@@ -59,12 +59,32 @@ TEST_F(PlotFiles, EveryKindComesBackPixelForPixelWithItsAxes) {
         std::string_view label_at_120;
         std::string_view title;
     } cases[] = {
-        {{Scale::Level, Receiver, PatternSpan::Wide, TimeSpan::Long}, "AB1.REC", "y", "5", kReceiverTitle},
-        {{Scale::Level, Receiver, PatternSpan::Wide, TimeSpan::Short}, "AB1.REC", "y", "1", kReceiverTitle},
+        {{Scale::Level, Receiver, PatternSpan::Wide, TimeSpan::Long},
+         "AB1.REC",
+         "y",
+         "5",
+         kReceiverTitle},
+        {{Scale::Level, Receiver, PatternSpan::Wide, TimeSpan::Short},
+         "AB1.REC",
+         "y",
+         "1",
+         kReceiverTitle},
         {{Scale::Scan, Scan}, "AB1.SCN", "ny"},
-        {{Scale::Pattern, AzimuthMinus, PatternSpan::Narrow}, "AB1.AZM", "nny", "-4°", kOffsetTitle},
-        {{Scale::Pattern, ElevationPlus, PatternSpan::Wide}, "AB1.ELV", "nnny", "-20°", kOffsetTitle},
-        {{Scale::Level, Echo, PatternSpan::Wide, TimeSpan::Echo}, "AB1.ECO", "nnnny", "2.2", kEchoTitle},
+        {{Scale::Pattern, AzimuthMinus, PatternSpan::Narrow},
+         "AB1.AZM",
+         "nny",
+         "-4°",
+         kOffsetTitle},
+        {{Scale::Pattern, ElevationPlus, PatternSpan::Wide},
+         "AB1.ELV",
+         "nnny",
+         "-20°",
+         kOffsetTitle},
+        {{Scale::Level, Echo, PatternSpan::Wide, TimeSpan::Echo},
+         "AB1.ECO",
+         "nnnny",
+         "2.2",
+         kEchoTitle},
     };
     for (const auto& [state, file, questions, label, title] : cases) {
         SCOPED_TRACE(file);
@@ -158,7 +178,7 @@ TEST_F(PlotFiles, TheListKeepsToItsColumnAndErasingAsksFirst) {
     Start(EraseFile);
     EXPECT_TRUE(Pictures({580, 10}, Anchor::TopLeft, "MOON.ECO", LightCyan, kSmallFont));
     EXPECT_TRUE(Pictures({580, 20}, Anchor::TopLeft, "AB.SCN", LightBlue, kSmallFont));
-    EXPECT_EQ(BoundsOf(LightMagenta).y2 / 10, 28 - 1);
+    EXPECT_EQ(BoundsOf(LightMagenta).y2 / 10, 27) << "the last line of the column";
     Press("nyAB\x1B");
     EXPECT_TRUE(Status("Delete AB.SCN Y/N ?", LightBlue));
     Press("n");
@@ -250,7 +270,9 @@ TEST_F(ScreenDump, IsRightByteForByte) {
 }
 
 TEST_F(ScreenDump, APrinterThatIsAbsentOrStopsGetsTheNotice) {
-    const auto notice = [] { return Pictures({250, 286}, Anchor::Left, "Turn Printer On!!", Yellow); };
+    const auto notice = [] {
+        return Pictures({250, 286}, Anchor::Left, "Turn Printer On!!", Yellow);
+    };
     front.Load(PrintError);
     Pass(500ms);
     EXPECT_TRUE(notice());
