@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,14 @@ template <Piece... Pieces>
 void Write(int x, int y, const Pieces&... pieces) {
     GotoXY(x, y);
     (WritePiece(pieces), ...);
+}
+
+/// Writes one line below another from (x, y).
+template <class Lines = std::initializer_list<std::string_view>>
+void WriteLines(int x, int y, Colour colour, const Lines& lines) {
+    for (const std::string_view line : lines) {
+        Write(x, y++, colour, line);
+    }
 }
 
 /// Joins texts and characters.

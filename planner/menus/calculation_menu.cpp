@@ -1,5 +1,8 @@
 #include "planner/menus/calculation_menu.h"
 
+#include "planner/calculators/budget_calculator.h"
+#include "planner/calculators/y_factor_calculator.h"
+
 #include "planner/track.h"
 
 namespace zuv::planner {
@@ -12,8 +15,8 @@ MenuType DefineCalculationMenu(filedata& setup, Source& source, DxStation& dx,
         {"Common ZUV Windows", [&] { Home_DX_Calc(setup, dx, tables); }},
         {"Sun Position", [&] { Home_Sun_Calc(setup, dx, tables); }},
         {"Noise Source Position", [&] { Home_Noise_Calc(setup, dx, tables); }},
-        {"ZUV Budget Calculator", [&] {}},
-        {"Y Factor Calculator", [&] {}},
+        {"ZUV Budget Calculator", [&] { ZUV_Calc(setup); }},
+        {"Y Factor Calculator", [&] { YNoise(setup); }},
     };
     return {std::move(items), {5, 8, 27, 14}};
 }

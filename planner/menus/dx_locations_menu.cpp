@@ -1,6 +1,7 @@
 #include "planner/menus/dx_locations_menu.h"
 
 #include "console/write.h"
+#include "planner/calculators/distance.h"
 #include "planner/database/editing.h"
 #include "planner/database/selection.h"
 
@@ -43,7 +44,7 @@ std::vector<MenuItem> DxLocationsMenu::Items() {
         Item("Delete a User from the Data Base.",
              [this] { if (ReadMembers(database_)) DeleteRecords(database_, dx_, setup_); }),
         Item("Grid and Distance Calculator.",
-             [] {}),
+             [this] { Distance(setup_.home, dx_); }),
         {"         Current Settings"},
         {Join("Home ... ", setup_.home.CALL, "      DX ... ", dx_.DXCALL())},
     };

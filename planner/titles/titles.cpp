@@ -29,12 +29,6 @@ constexpr PlacedLetter kName[] = {
 };
 // clang-format on
 
-void WriteLines(int x, int y, Colour colour, std::initializer_list<std::string_view> lines) {
-    for (const std::string_view line : lines) {
-        Write(x, y++, colour, line);
-    }
-}
-
 /// Two antennas, one above the other.
 void Yagi(int x, int y) {
     YagiR(x, y);
