@@ -89,9 +89,13 @@ std::optional<bool> PulseLine(BoxLink& link, const Drive& drive, Channel channel
     return reading ? std::optional(*reading < kPulseThreshold) : std::nullopt;
 }
 
-Real WrappedAzimuth(Real azimuth) {
-    if (azimuth < 0) return azimuth + 35999.9;
-    return azimuth > 35999 ? 0 : azimuth;
+/// The last hundredth of the circle counts as north only on the way up. On the way down, pulses
+/// finer than that would be put back to north one by one while the antenna turned on.
+Real WrappedAzimuth(const Axis& az) {
+    constexpr Real kJustShortOfNorth = 35999.9;
+    if (az.IndReal < 0) return az.IndReal + kJustShortOfNorth;
+    const int highest = az.motor == Direction::CW ? kFullTurn - 1 : kFullTurn;
+    return az.IndReal > highest ? 0 : az.IndReal;
 }
 
 bool Pulse(const filedata& setup, BoxLink& link, Drive& drive) {
@@ -104,7 +108,7 @@ bool Pulse(const filedata& setup, BoxLink& link, Drive& drive) {
     // Before as well as after, for a position that has only just been given may wrap at once.
     FollowWinding(setup, drive);
     CountPulse(setup.az, drive.az, *azimuth, drive.TurnPulseCountOn);
-    drive.az.IndReal = WrappedAzimuth(drive.az.IndReal);
+    drive.az.IndReal = WrappedAzimuth(drive.az);
     FollowWinding(setup, drive);
 
     const auto elevation = PulseLine(link, drive, Channel::Elevation);

@@ -1,0 +1,94 @@
+#include "tracker/box/link.h"
+
+#include "tests/support/machine_test.h"
+#include "tests/support/simulated_box.h"
+
+namespace zuv::tracker {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class LinkTest : public test::MachineTest {
+protected:
+    LinkTest() {
+        front.serial_lines = [this](int port) { return port == 2 ? box.Connect() : nullptr; };
+    }
+
+    test::SimulatedBox box;
+    BoxLink link;
+};
+
+TEST_F(LinkTest, TellsAMissingPortFromAMissingBox) {
+    link.Initialise_Port(Port::Com1);
+    EXPECT_TRUE(link.Com_Port_Error());
+    EXPECT_FALSE(link.Interface_Error());
+    const Duration before = Uptime();
+    EXPECT_EQ(link.GetData(Channel::Azimuth), 255);
+    EXPECT_GE(Uptime() - before, kExchangeTime);
+
+    box.unplugged = true;
+    link.Initialise_Port(Port::Com3);
+    EXPECT_FALSE(link.Com_Port_Error());
+    EXPECT_TRUE(link.Interface_Error());
+
+    box.unplugged = false;
+    box.sensors = test::SimulatedBox::Sensors::Encoders;
+    link.Initialise_Port(Port::Com3);
+    EXPECT_TRUE(link.Interface_Error()) << "a reply of 0 is no box";
+
+    box.az.position = 10;
+    box.bytes_heard = 0;
+    link.Initialise_Port(Port::Com3);
+    EXPECT_FALSE(link.Interface_Error() || link.Com_Port_Error());
+    EXPECT_EQ(box.bytes_heard, 1) << "the looped-back byte stays off the line";
+    EXPECT_EQ(link.GetData(Channel::Receiver), 20);
+}
+
+TEST_F(LinkTest, AMissedReplyStopsTheMotorsOnceAndSilencesTheLink) {
+    link.Initialise_Port(Port::Com3);
+    link.SendData(Command::Up);
+    box.replies_left = 0;
+
+    const Duration before = Uptime();
+    EXPECT_EQ(link.GetData(Channel::Azimuth), std::nullopt);
+    EXPECT_NEAR((Uptime() - before) / 1.0ms, 250, 10);
+    EXPECT_TRUE(link.Interface_Error());
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 0, 16));
+
+    box.replies_left.reset();
+    box.bytes_heard = 0;
+    link.SendData(Command::Up);
+    EXPECT_EQ(link.GetData(Channel::Azimuth), std::nullopt);
+    EXPECT_EQ(box.bytes_heard, 0);
+}
+
+TEST_F(LinkTest, ABoxThatWasCutOffIsStoppedWhenItComesBack) {
+    link.Initialise_Port(Port::Com3);
+    link.SendData(Command::Up);
+    box.unplugged = true;
+    link.GetData(Channel::Azimuth);
+    link.Initialise_Port(Port::Com3);
+    ASSERT_TRUE(box.AnyMotorRuns());
+
+    box.unplugged = false;
+    link.Initialise_Port(Port::Com3);
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 0, 16));
+    link.Initialise_Port(Port::Com3);
+    EXPECT_THAT(box.TakeCommands(), IsEmpty());
+}
+
+TEST_F(LinkTest, ItsLastBytesStopTheMotors) {
+    Start([] {
+        BoxLink own;
+        own.Initialise_Port(Port::Com3);
+        own.SendData(Command::Clockwise);
+        own.SendData(Command::Down);
+        ReadKey();
+    });
+    front.Interrupt();
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(1, 17, 0, 16));
+}
+
+}  // namespace
+}  // namespace zuv::tracker

@@ -1,0 +1,237 @@
+#include "tracker/screens/auto_track.h"
+
+#include <filesystem>
+
+#include "console/block_digits.h"
+#include "console/screen.h"
+#include "tests/tracker/antenna_test.h"
+
+namespace zuv::tracker {
+namespace {
+
+using test::HeardTone;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class AutoTrackTest : public test::AntennaTest {
+protected:
+    void Open() {
+        Start([this] { AutoTrack(setup, link, drive, target, dx); });
+        Pass(100ms);
+        box.TakeCommands();
+    }
+
+    template <class... Keys>
+    void PressAndWait(Duration length, const Keys&... keys) {
+        TypeAhead(keys...);
+        Pass(length);
+    }
+
+    /// Whether the block digits on the six rows from `top` are those of a position in degrees.
+    static bool ReadoutIs(int top, Real az, Real el, Colour colour, Colour last_digits) {
+        const Cells shown = TextMemory();
+        ShowReadout(top, AzElSearchConvert(az, el), el < 0, colour, last_digits);
+        return std::exchange(TextMemory(), shown) == shown;
+    }
+    static bool TargetIs(Real az, Real el) { return ReadoutIs(8, az, el, Yellow, Yellow); }
+    static bool AntennaIs(Real az, Real el, Colour last_digits = LightCyan) {
+        return ReadoutIs(15, az, el, LightCyan, last_digits);
+    }
+
+    std::optional<Station> dx;
+};
+
+TEST_F(AutoTrackTest, ShowsTheSettingsTheClocksAndBothPositions) {
+    Use(Sensing::Pulse);
+    setup.home.GMT = -5;
+    setup.az.Park = 45;
+    setup.el.Park = -3;
+    setup.el.EndStop1 = -10;
+    Open();
+    EXPECT_EQ(Screen(), "");
+    EXPECT_TRUE(Shows(14, 4, "3", LightRed));
+    EXPECT_TRUE(Shows(11, 5, "10", LightRed));
+    EXPECT_TRUE(Shows(3, 2, "Mode", LightGreen));
+    EXPECT_TRUE(AntennaIs(45, -3));
+
+    PressAndWait(100ms, EscapeKey);
+    EXPECT_TRUE(front.Ended());
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(16, 16, 0, 0, 0));
+}
+
+TEST_F(AutoTrackTest, WarnsOfAnalogEndStopsThatDifferFromTheVoltageRange) {
+    Use(Sensing::Analog);
+    setup.az.At0v = 2;
+    Start([this] { AutoTrack(setup, link, drive, target, dx); });
+    EXPECT_TRUE(Shows(40, 16, "End Stops", LightRed));
+    EXPECT_TRUE(Shows(40, 17, "Incorrect", LightRed));
+    EXPECT_EQ(front.tones, test::kThreeBeeps);
+    EXPECT_FALSE(Shows("[F5]"));
+}
+
+TEST_F(AutoTrackTest, DrivesToATypedTargetWithTheClockFrozen) {
+    setup.MotorSpeed = SpeedAxis::Azimuth;
+    setup.MotorWindowDegrees = 2;
+    Open();
+    PressAndWait(500ms, F2, F10, "190\r12.5", F3);
+    EXPECT_TRUE(TargetIs(190, 12.5));
+    EXPECT_TRUE(Shows(37, 25, " Auto Track ", LightRed));
+    EXPECT_TRUE(Shows(40, 17, " Frozen  ", LightRed));
+    EXPECT_TRUE(Shows(41, 21, " Fast ", LightRed));
+    EXPECT_TRUE(Shows(45, 23, "►", LightRed));
+    EXPECT_TRUE(Shows(43, 22, "▲", LightRed));
+
+    Pass(5s);
+    EXPECT_TRUE(AntennaIs(190, 12.5));
+    EXPECT_TRUE(Shows(41, 21, " Slow ", LightCyan));
+    EXPECT_TRUE(Shows(41, 23, "◄─┼─►", White));
+    EXPECT_FALSE(Shows("Frozen"));
+}
+
+TEST_F(AutoTrackTest, AKeyTypedAheadDrivesToTheTargetAndNotToZero) {
+    ChooseTyped(182, 12);
+    TypeAhead(F3);
+    Start([this] { AutoTrack(setup, link, drive, target, dx); });
+    Pass(5s);
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(0, 0, 18, 1, 16, 0));
+}
+
+TEST_F(AutoTrackTest, RefusesATargetBelowTheHorizon) {
+    ChooseTyped(100, -2.5);
+    Open();
+    PressAndWait(1s, F3, F6);
+    EXPECT_TRUE(TargetIs(100, -2.5));
+    EXPECT_TRUE(Shows(37, 25, "Below Horiz.", LightRed));
+    EXPECT_EQ(front.tones, std::vector<HeardTone>(1, {800, 100ms})) << "two beeps end to end";
+    EXPECT_THAT(box.TakeCommands(), IsEmpty());
+}
+
+TEST_F(AutoTrackTest, ATypedDeclinationHasItsOwnSign) {
+    Use(Sensing::Pulse);
+    setup.AntennaeMount = Mount::Polar;
+    target.Select(Source::Pictor);
+    Open();
+    EXPECT_TRUE(Shows(56, 21, " Declination ", LightGreen));
+    PressAndWait(1s, F2, F10, "100\r20\r", F6);
+    EXPECT_TRUE(AntennaIs(100, 20));
+    PressAndWait(1s, F2, F6, F2, F10, "\r-20\r", F6);
+    EXPECT_TRUE(AntennaIs(100, -20));
+    PressAndWait(1s, F5, "123.4\r");
+    EXPECT_TRUE(AntennaIs(123.4, -20)) << "a declination that is kept";
+    PressAndWait(1s, F5, "\r-5.5");
+    EXPECT_TRUE(AntennaIs(123.4, 5.5));
+}
+
+TEST_F(AutoTrackTest, NoKeyHoldsUpThePassWhileAMotorRuns) {
+    Use(Sensing::Pulse);
+    for (const KeyType key : {F2, ShiftF3, F5, F7, ShiftF7, HomeKey, SpaceKey}) {
+        Open();
+        PressAndWait(100ms, UpArrow, RightArrow);
+        PressAndWait(20ms, key);
+        EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 1, 16, 0)) << static_cast<int>(key);
+    }
+}
+
+TEST_F(AutoTrackTest, AKeyWithoutACodeRepeatsNothing) {
+    Open();
+    PressAndWait(100ms, UpArrow, UpArrow, ExtendedKey(ScanCode::AltF1, 2), "\x01");
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 16));
+}
+
+TEST_F(AutoTrackTest, MarksTheEndStopWhileItSounds) {
+    GoSouth();
+    Place(169, 10);
+    Open();
+    PressAndWait(700ms, RightArrow);
+    EXPECT_TRUE(Shows(40, 17, "End Stop", LightRed));
+    EXPECT_TRUE(Shows(3, 5, "170", LightRed));
+    Pass(1s);
+    EXPECT_TRUE(Shows(3, 5, "170", LightCyan));
+
+    PressAndWait(1s, F4);
+    EXPECT_TRUE(Shows(40, 16, "Parking ", LightRed));
+    Pass(74400ms);
+    EXPECT_TRUE(Shows(40, 16, " Parked ", LightCyan));
+}
+
+TEST_F(AutoTrackTest, TheDxStationTakesTheDateBoxAndOutlivesEscape) {
+    Open();
+    PressAndWait(1s, ShiftF3, EscapeKey);
+    EXPECT_TRUE(Shows(66, 2, "Local Date"));
+
+    PressAndWait(1s, ShiftF3, "io91wm", ShiftF3, EscapeKey);
+    std::string box_text;
+    for (int y = 1; y <= 5; ++y) {
+        box_text += Text(63, y, 16) + '\n';
+    }
+    EXPECT_EQ(box_text, "");
+
+    PressAndWait(1s, F2, F2, ShiftF3);
+    EXPECT_TRUE(Shows(66, 2, "Local Date"));
+}
+
+TEST_F(AutoTrackTest, CountsPulsesAndStoresThePosition) {
+    Use(Sensing::Pulse);
+    Open();
+    PressAndWait(1s, F1, RightArrow);
+    PressAndWait(100ms, F7);
+    EXPECT_TRUE(Shows(33, 21, "   20", LightRed));
+    EXPECT_EQ(HOMEDATA().az.ParkTemp, 18200);
+
+    setup.DriveUpdate = 7;
+    PressAndWait(100ms, F6, F1);
+    EXPECT_TRUE(Shows(33, 21, "─────"));
+    EXPECT_TRUE(Shows(3, 3, "Update 420 S"));
+    PressAndWait(100ms, ShiftF7);
+    EXPECT_TRUE(AntennaIs(182, 10));
+    EXPECT_TRUE(Shows(3, 3, "Update 015 S"));
+
+    std::filesystem::remove(kSetupFile);
+    PressAndWait(100ms, UpArrow, ShiftF7);
+    EXPECT_FALSE(box.AnyMotorRuns());
+    Pass(3s);
+    EXPECT_TRUE(front.failure);
+}
+
+TEST_F(AutoTrackTest, ASilentBoxIsReportedUntilHomeFindsItAgain) {
+    Open();
+    PressAndWait(100ms, UpArrow);
+    box.replies_left = 0;
+    Pass(1s);
+    EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 0, 16));
+    EXPECT_TRUE(Shows(18, 7, "Interface NOT Connected - Reset with Home Key", LightRed));
+    EXPECT_TRUE(Shows(43, 22, "▲", White));
+
+    PressAndWait(1s, HomeKey);
+    EXPECT_TRUE(Shows(20, 12, " The BRELK Interface is not working or it ", Yellow));
+    box.replies_left.reset();
+    PressAndWait(3s, HomeKey);
+    EXPECT_FALSE(Shows("Interface"));
+}
+
+TEST_F(AutoTrackTest, APortWithNoUartShowsItsImpossibleReading) {
+    front.serial_lines = nullptr;
+    Open();
+    PressAndWait(5s, HomeKey);
+    EXPECT_TRUE(Shows(20, 13, "    is not available on this computer !", Yellow));
+    Pass(1s);
+    EXPECT_TRUE(AntennaIs(999.99, 99.99));
+}
+
+TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
+    HomeSave(setup);
+    setup.DigAnalog = Sensing::Pulse;
+    drive.Demo = drive.InternalPulses = true;
+    ChooseTyped(2, 1);
+    box.bytes_heard = 0;
+    Open();
+    PressAndWait(1s, ShiftF7, ShiftF1, F3);
+    EXPECT_EQ(front.tones, std::vector<HeardTone>(1, {400, 50ms}));
+    EXPECT_TRUE(Shows(45, 23, "►", LightRed));
+    Pass(1500ms);
+    EXPECT_TRUE(AntennaIs(2, 1, LightRed));
+    EXPECT_EQ(box.bytes_heard, 0);
+}
+
+}  // namespace
+}  // namespace zuv::tracker
