@@ -80,6 +80,8 @@ std::optional<std::uint8_t> SimulatedBox::Answer(std::uint8_t command, Duration 
     Advance(now);
     if (unplugged) return std::nullopt;
     ++bytes_heard;
+    if (AnyMotorRuns()) longest_unwatched = std::max(longest_unwatched, now - last_heard_);
+    last_heard_ = now;
     if ((command & kReadingBit) == 0) Obey(command);
     if (replies_left == 0) return std::nullopt;
     if (replies_left) --*replies_left;

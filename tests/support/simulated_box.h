@@ -76,6 +76,7 @@ public:
     std::optional<int> replies_left;
     bool unplugged = false;  ///< it neither hears nor answers
     long bytes_heard = 0;
+    Duration longest_unwatched{};  ///< between two bytes, with a motor running
 
 private:
     void Obey(std::uint8_t command);
@@ -83,6 +84,7 @@ private:
     std::uint8_t ReceiverLevel() const;
 
     Duration now_{};
+    Duration last_heard_{};
     std::vector<int> commands_;
     std::vector<Duration> keyings_;  ///< when the transmitter went on and off, in turn
 };

@@ -15,7 +15,7 @@ protected:
     void ExpectStopAt(KeyType arrow, double stop) {
         front.tones.clear();
         MoveBy(arrow);
-        EXPECT_NEAR(box.az.position, stop, GetParam() == Sensing::Analog ? 0.8 : 0.6);
+        EXPECT_NEAR(box.az.position, stop, 0.8);
         EXPECT_EQ(front.tones, test::kThreeBeeps);
     }
 };

@@ -4,6 +4,7 @@
 
 #include "console/block_digits.h"
 #include "console/screen.h"
+#include "platform/random.h"
 #include "tests/tracker/antenna_test.h"
 
 namespace zuv::tracker {
@@ -12,6 +13,34 @@ namespace {
 using test::HeardTone;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+constexpr std::string_view kFirstScreen = R"(
+┌──────────────┐  ▄▄▄      ▄     ▄▄▄    ▄▄▄       ▄▄▄    ▄▄▄  ┌──────────────┐
+│ Mode   Pulse │ █   █    ██    █   █  █   █     █   █  █   █ │  Local Date  │
+│ Update 015 S │ █   █   █ █    █   █  █   █  ▀  █   █  █   █ │ 31 May       │
+│ Park   045 3 │ █   █  █▄▄█▄   █   █  █   █  ▄  █   █  █   █ │ 1994 Winter  │
+│ 000 359 10 90│ █   █     █    █   █  █   █     █   █  █   █ │ 23:00        │
+└──────────────┘  ▀▀▀      ▀     ▀▀▀    ▀▀▀       ▀▀▀    ▀▀▀  └──────────────┘
+  ┌─────────────────────────────────────────────────────────────────────────┐
+  │     ▄    ▄▄▄▄▄   ▄▄▄       ▄▄▄                 ▄▄▄   ▄▄▄▄▄        ▄     │
+  │    ▀█    █      █   ▀     ▀   █               ▀   █  █           ██     │
+  │     █    █▄▄▄   █▄▄▄         █        Moon      ▄▄▀  █▄▄▄       █ █     │
+  │     █        █  █   █  ▀    █   ┌┐                █      █  ▀  █▄▄█▄ ┌┐ │
+  │     █    ▄   █  █   █      █    ├┐            ▄   █  ▄   █        █  └┤ │
+  │    ▀▀▀    ▀▀▀    ▀▀▀      ▀▀▀▀▀ └┘             ▀▀▀    ▀▀▀         ▀  └┘ │
+  │                     Doppler Shift   432 MHz   168 Hz                    │
+  │    ▄▄▄      ▄   ▄▄▄▄▄      ▄▄▄                 ▄▄▄    ▄▄▄       ▄▄▄     │
+  │   █   █    ██   █         █   █               █   █  ▀   █     █   █    │
+  │   █   █   █ █   █▄▄▄      █   █               █   █    ▄▄▀     █   █    │
+  │   █   █  █▄▄█▄      █  ▀  █   █ ┌┐       ▀▀▀  █   █      █  ▀  █   █ ┌┐ │
+  │   █   █     █   ▄   █     █   █ ││            █   █  ▄   █     █   █ ││ │
+  │    ▀▀▀      ▀    ▀▀▀       ▀▀▀  └┘ Antennae    ▀▀▀    ▀▀▀       ▀▀▀  └┘ │
+  └────────────Azimuth──────────────────────────────────Elevation───────────┘
+   [F2]  Target Source                    ▲            [F4] Park Antennae
+   [F3]  Manual/Auto Track              ◄─┼─►          [F5] Re-Calibrate Az/El
+   [↑F3] DX Grid Square [ZUV only]        ▼            [F6] Make Az/El = Source
+   [Esc] Return to Menu             Manual Track       [F7] Save [↑F7] Read Ind
+)";
 
 class AutoTrackTest : public test::AntennaTest {
 protected:
@@ -48,7 +77,7 @@ TEST_F(AutoTrackTest, ShowsTheSettingsTheClocksAndBothPositions) {
     setup.el.Park = -3;
     setup.el.EndStop1 = -10;
     Open();
-    EXPECT_EQ(Screen(), "");
+    EXPECT_EQ('\n' + Screen(), kFirstScreen);
     EXPECT_TRUE(Shows(14, 4, "3", LightRed));
     EXPECT_TRUE(Shows(11, 5, "10", LightRed));
     EXPECT_TRUE(Shows(3, 2, "Mode", LightGreen));
@@ -102,7 +131,7 @@ TEST_F(AutoTrackTest, RefusesATargetBelowTheHorizon) {
     PressAndWait(1s, F3, F6);
     EXPECT_TRUE(TargetIs(100, -2.5));
     EXPECT_TRUE(Shows(37, 25, "Below Horiz.", LightRed));
-    EXPECT_EQ(front.tones, std::vector<HeardTone>(1, {800, 100ms})) << "two beeps end to end";
+    EXPECT_EQ(front.tones, std::vector<HeardTone>(2, {800, 50ms}));
     EXPECT_THAT(box.TakeCommands(), IsEmpty());
 }
 
@@ -124,7 +153,7 @@ TEST_F(AutoTrackTest, ATypedDeclinationHasItsOwnSign) {
 
 TEST_F(AutoTrackTest, NoKeyHoldsUpThePassWhileAMotorRuns) {
     Use(Sensing::Pulse);
-    for (const KeyType key : {F2, ShiftF3, F5, F7, ShiftF7, HomeKey, SpaceKey}) {
+    for (const KeyType key : {F2, ShiftF3, F5, F7, ShiftF7, SpaceKey, HomeKey}) {
         Open();
         PressAndWait(100ms, UpArrow, RightArrow);
         PressAndWait(20ms, key);
@@ -164,7 +193,12 @@ TEST_F(AutoTrackTest, TheDxStationTakesTheDateBoxAndOutlivesEscape) {
     for (int y = 1; y <= 5; ++y) {
         box_text += Text(63, y, 16) + '\n';
     }
-    EXPECT_EQ(box_text, "");
+    EXPECT_EQ(box_text,
+              "┌─── IO91wm ───┐\n"
+              "│ AZ    144.10°│\n"
+              "│ EL     28.75°│\n"
+              "│ Doppler   238│\n"
+              "│ Spacial    6°│\n");
 
     PressAndWait(1s, F2, F2, ShiftF3);
     EXPECT_TRUE(Shows(66, 2, "Local Date"));
@@ -220,8 +254,7 @@ TEST_F(AutoTrackTest, APortWithNoUartShowsItsImpossibleReading) {
 
 TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
     HomeSave(setup);
-    setup.DigAnalog = Sensing::Pulse;
-    drive.Demo = drive.InternalPulses = true;
+    StartDemonstration(setup, drive);
     ChooseTyped(2, 1);
     box.bytes_heard = 0;
     Open();
@@ -231,6 +264,28 @@ TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
     Pass(1500ms);
     EXPECT_TRUE(AntennaIs(2, 1, LightRed));
     EXPECT_EQ(box.bytes_heard, 0);
+}
+
+TEST_F(AutoTrackTest, RandomKeysNeverLeaveAMotorUnwatched) {
+    // Not Shift-F1, which is how an operator does without the sensors.
+    const std::string keys[] = {BytesOf(F1), BytesOf(F2), BytesOf(F3), BytesOf(F3), BytesOf(F4), BytesOf(F5),
+        BytesOf(F6), BytesOf(F7), BytesOf(F10), BytesOf(ShiftF3), BytesOf(ShiftF7), BytesOf(UpArrow), BytesOf(DownArrow),
+        BytesOf(LeftArrow), BytesOf(RightArrow), BytesOf(HomeKey), "\x1B", "\r", " ", "7"};
+    setup.az.EndStop1 = 170;
+    setup.az.EndStop2 = 190;
+    setup.el.EndStop1 = 5;
+    setup.el.EndStop2 = 30;
+    setup.MotorSpeed = SpeedAxis::Azimuth;
+    HomeSave(setup);
+    Random random(1);
+    for (int i = 0; i < 1500; ++i) {
+        if (front.Ended() || i == 0) Open();
+        box.replies_left = random.Below(50) == 0 ? std::optional(random.Below(9)) : std::nullopt;
+        PressAndWait(random.Below(2000) * 1ms, keys[random.Below(std::size(keys))]);
+        ASSERT_LT(box.longest_unwatched, 300ms) << "after key " << i;
+        ASSERT_NEAR(box.az.position, 180, 12);
+        ASSERT_NEAR(box.el.position, 17.5, 13.5);
+    }
 }
 
 }  // namespace
