@@ -66,9 +66,12 @@ TEST_F(SensingTest, AnalogReadingsSpanTheVoltageRange) {
         double az, el;
     };
     const Case cases[] = {
-        {'N', 0, 359, 5, 0, 0, 500},          {'N', 0, 359, 5, 255, 35900, 9000},
-        {'N', 0, 359, -10, 128, 18020.4, 4019.6}, {'S', 180, 180, -10, 0, 18000, -1000},
-        {'S', 180, 180, 0, 128, 35929.4, 4517.6}, {'s', 180, 180, 0, 255, 18000, 9000},
+        {'N', 0, 359, 5, 0, 0, 500},
+        {'N', 0, 359, 5, 255, 35900, 9000},
+        {'N', 0, 359, -10, 128, 18020.4, 4019.6},
+        {'S', 180, 180, -10, 0, 18000, -1000},
+        {'S', 180, 180, 0, 128, 35929.4, 4517.6},
+        {'s', 180, 180, 0, 255, 18000, 9000},
     };
     for (const Case& c : cases) {
         setup.home.position.LAS = c.LAS;
@@ -132,9 +135,9 @@ TEST_F(SensingTest, TheCountedAzimuthWrapsAtNorth) {
         double to;
     };
     setup.DigAnalog = Sensing::Pulse;
-    for (const Case& c : {Case{Direction::CCW, 3600, 5, 1, 35994.9},
-                          Case{Direction::CW, 3600, 35995, 1, 0},
-                          Case{Direction::CCW, 72000, 0, 10, 35994.9}}) {
+    for (const Case& c :
+         {Case{Direction::CCW, 3600, 5, 1, 35994.9}, Case{Direction::CW, 3600, 35995, 1, 0},
+          Case{Direction::CCW, 72000, 0, 10, 35994.9}}) {
         setup.az.PulsesPerDegree = c.pulses_per_turn;
         drive.az.motor = c.motor;
         SetIndicator(setup, drive, {c.from, 0});

@@ -32,11 +32,11 @@ TEST_F(SteeringTest, StartsAMotorOnlyBeyondItsThreshold) {
     // The bands are 100 and 20 hundredths, and the thresholds half as wide again, but for up.
     setup.DigAnalog = Sensing::Analog;
     const Case cases[] = {
-        {'N', {9149, 1029}, {9000, 1000}, {}},      {'N', {9151, 1031}, {9000, 1000}, {17, 2}},
-        {'N', {8851, 981}, {9000, 1000}, {}},       {'N', {8849, 979}, {9000, 1000}, {18, 1}},
-        {'N', {27000, 1000}, {9000, 1000}, {2}},    {'S', {27000, 1000}, {9000, 1000}, {1}},
-        {'S', {9000, 1000}, {27000, 1000}, {2}},    {'S', {27000, 1000}, {30000, 1000}, {1}},
-        {'S', {9000, 1000}, {18000, 1000}, {}},     {'S', {35990, 1000}, {10, 1000}, {}},
+        {'N', {9149, 1029}, {9000, 1000}, {}},   {'N', {9151, 1031}, {9000, 1000}, {17, 2}},
+        {'N', {8851, 981}, {9000, 1000}, {}},    {'N', {8849, 979}, {9000, 1000}, {18, 1}},
+        {'N', {27000, 1000}, {9000, 1000}, {2}}, {'S', {27000, 1000}, {9000, 1000}, {1}},
+        {'S', {9000, 1000}, {27000, 1000}, {2}}, {'S', {27000, 1000}, {30000, 1000}, {1}},
+        {'S', {9000, 1000}, {18000, 1000}, {}},  {'S', {35990, 1000}, {10, 1000}, {}},
     };
     setup.el.At5v = 51;
     for (const Case& c : cases) {
@@ -136,8 +136,8 @@ TEST_F(SteeringTest, ParksWithOneMoveOfEachMotor) {
     MoveBy(F4);
     EXPECT_THAT(box.TakeCommands(), ElementsAre(17, 1, 0, 16));
     EXPECT_FALSE(drive.Parking);
-    EXPECT_EQ(front.tones, (std::vector<test::HeardTone>{
-                               {800, 50ms}, {800, 150ms}, {800, 150ms}, {800, 50ms}}));
+    EXPECT_EQ(front.tones,
+              (std::vector<test::HeardTone>{{800, 50ms}, {800, 150ms}, {800, 150ms}, {800, 50ms}}));
 }
 
 TEST_F(SteeringTest, AutomaticDriveTakesOverFromParking) {

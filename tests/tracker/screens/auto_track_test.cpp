@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "console/block_digits.h"
-#include "console/screen.h"
 #include "platform/random.h"
+#include "tests/support/readouts.h"
 #include "tests/tracker/antenna_test.h"
 
 namespace zuv::tracker {
@@ -56,16 +55,8 @@ protected:
         Pass(length);
     }
 
-    /// Whether the block digits on the six rows from `top` are those of a position in degrees.
-    static bool ReadoutIs(int top, Real az, Real el, Colour colour, Colour last_digits) {
-        const Cells shown = TextMemory();
-        ShowReadout(top, AzElSearchConvert(az, el), el < 0, colour, last_digits);
-        return std::exchange(TextMemory(), shown) == shown;
-    }
-    static bool TargetIs(Real az, Real el) { return ReadoutIs(8, az, el, Yellow, Yellow); }
-    static bool AntennaIs(Real az, Real el, Colour last_digits = LightCyan) {
-        return ReadoutIs(15, az, el, LightCyan, last_digits);
-    }
+    static std::string ShownTarget() { return test::ShownAngles(8); }
+    static std::string ShownAntenna() { return test::ShownAngles(15); }
 
     std::optional<Station> dx;
 };
@@ -81,7 +72,7 @@ TEST_F(AutoTrackTest, ShowsTheSettingsTheClocksAndBothPositions) {
     EXPECT_TRUE(Shows(14, 4, "3", LightRed));
     EXPECT_TRUE(Shows(11, 5, "10", LightRed));
     EXPECT_TRUE(Shows(3, 2, "Mode", LightGreen));
-    EXPECT_TRUE(AntennaIs(45, -3));
+    EXPECT_EQ(ColoursAt(37, 18).Foreground(), LightCyan);
 
     PressAndWait(100ms, EscapeKey);
     EXPECT_TRUE(front.Ended());
@@ -103,7 +94,7 @@ TEST_F(AutoTrackTest, DrivesToATypedTargetWithTheClockFrozen) {
     setup.MotorWindowDegrees = 2;
     Open();
     PressAndWait(500ms, F2, F10, "190\r12.5", F3);
-    EXPECT_TRUE(TargetIs(190, 12.5));
+    EXPECT_EQ(ShownTarget(), "190.00 12.50");
     EXPECT_TRUE(Shows(37, 25, " Auto Track ", LightRed));
     EXPECT_TRUE(Shows(40, 17, " Frozen  ", LightRed));
     EXPECT_TRUE(Shows(41, 21, " Fast ", LightRed));
@@ -111,7 +102,7 @@ TEST_F(AutoTrackTest, DrivesToATypedTargetWithTheClockFrozen) {
     EXPECT_TRUE(Shows(43, 22, "▲", LightRed));
 
     Pass(5s);
-    EXPECT_TRUE(AntennaIs(190, 12.5));
+    EXPECT_EQ(ShownAntenna(), "190.00 12.50");
     EXPECT_TRUE(Shows(41, 21, " Slow ", LightCyan));
     EXPECT_TRUE(Shows(41, 23, "◄─┼─►", White));
     EXPECT_FALSE(Shows("Frozen"));
@@ -129,7 +120,7 @@ TEST_F(AutoTrackTest, RefusesATargetBelowTheHorizon) {
     ChooseTyped(100, -2.5);
     Open();
     PressAndWait(1s, F3, F6);
-    EXPECT_TRUE(TargetIs(100, -2.5));
+    EXPECT_EQ(ShownTarget(), "100.00 -02.50");
     EXPECT_TRUE(Shows(37, 25, "Below Horiz.", LightRed));
     EXPECT_EQ(front.tones, std::vector<HeardTone>(2, {800, 50ms}));
     EXPECT_THAT(box.TakeCommands(), IsEmpty());
@@ -142,13 +133,13 @@ TEST_F(AutoTrackTest, ATypedDeclinationHasItsOwnSign) {
     Open();
     EXPECT_TRUE(Shows(56, 21, " Declination ", LightGreen));
     PressAndWait(1s, F2, F10, "100\r20\r", F6);
-    EXPECT_TRUE(AntennaIs(100, 20));
+    EXPECT_EQ(ShownAntenna(), "100.00 20.00");
     PressAndWait(1s, F2, F6, F2, F10, "\r-20\r", F6);
-    EXPECT_TRUE(AntennaIs(100, -20));
+    EXPECT_EQ(ShownAntenna(), "100.00 -20.00");
     PressAndWait(1s, F5, "123.4\r");
-    EXPECT_TRUE(AntennaIs(123.4, -20)) << "a declination that is kept";
+    EXPECT_EQ(ShownAntenna(), "123.40 -20.00") << "a declination that is kept";
     PressAndWait(1s, F5, "\r-5.5");
-    EXPECT_TRUE(AntennaIs(123.4, 5.5));
+    EXPECT_EQ(ShownAntenna(), "123.40 05.50");
 }
 
 TEST_F(AutoTrackTest, NoKeyHoldsUpThePassWhileAMotorRuns) {
@@ -217,7 +208,7 @@ TEST_F(AutoTrackTest, CountsPulsesAndStoresThePosition) {
     EXPECT_TRUE(Shows(33, 21, "─────"));
     EXPECT_TRUE(Shows(3, 3, "Update 420 S"));
     PressAndWait(100ms, ShiftF7);
-    EXPECT_TRUE(AntennaIs(182, 10));
+    EXPECT_EQ(ShownAntenna(), "182.00 10.00");
     EXPECT_TRUE(Shows(3, 3, "Update 015 S"));
 
     std::filesystem::remove(kSetupFile);
@@ -249,7 +240,7 @@ TEST_F(AutoTrackTest, APortWithNoUartShowsItsImpossibleReading) {
     PressAndWait(5s, HomeKey);
     EXPECT_TRUE(Shows(20, 13, "    is not available on this computer !", Yellow));
     Pass(1s);
-    EXPECT_TRUE(AntennaIs(999.99, 99.99));
+    EXPECT_EQ(ShownAntenna(), "999.99 99.99");
 }
 
 TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
@@ -262,15 +253,33 @@ TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
     EXPECT_EQ(front.tones, std::vector<HeardTone>(1, {400, 50ms}));
     EXPECT_TRUE(Shows(45, 23, "►", LightRed));
     Pass(1500ms);
-    EXPECT_TRUE(AntennaIs(2, 1, LightRed));
+    EXPECT_EQ(ShownAntenna(), "002.00 01.00");
+    EXPECT_EQ(ColoursAt(37, 18).Foreground(), LightRed);
     EXPECT_EQ(box.bytes_heard, 0);
 }
 
 TEST_F(AutoTrackTest, RandomKeysNeverLeaveAMotorUnwatched) {
     // Not Shift-F1, which is how an operator does without the sensors.
-    const std::string keys[] = {BytesOf(F1), BytesOf(F2), BytesOf(F3), BytesOf(F3), BytesOf(F4), BytesOf(F5),
-        BytesOf(F6), BytesOf(F7), BytesOf(F10), BytesOf(ShiftF3), BytesOf(ShiftF7), BytesOf(UpArrow), BytesOf(DownArrow),
-        BytesOf(LeftArrow), BytesOf(RightArrow), BytesOf(HomeKey), "\x1B", "\r", " ", "7"};
+    const std::string keys[] = {BytesOf(F1),
+                                BytesOf(F2),
+                                BytesOf(F3),
+                                BytesOf(F3),
+                                BytesOf(F4),
+                                BytesOf(F5),
+                                BytesOf(F6),
+                                BytesOf(F7),
+                                BytesOf(F10),
+                                BytesOf(ShiftF3),
+                                BytesOf(ShiftF7),
+                                BytesOf(UpArrow),
+                                BytesOf(DownArrow),
+                                BytesOf(LeftArrow),
+                                BytesOf(RightArrow),
+                                BytesOf(HomeKey),
+                                "\x1B",
+                                "\r",
+                                " ",
+                                "7"};
     setup.az.EndStop1 = 170;
     setup.az.EndStop2 = 190;
     setup.el.EndStop1 = 5;

@@ -1,0 +1,114 @@
+// The real tracker in a terminal, against the simulated box on a pseudo-terminal.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+
+#include "tests/support/box_on_pty.h"
+#include "tests/support/real_program.h"
+#include "tests/support/scratch_directory.h"
+
+namespace zuv::test {
+namespace {
+
+constexpr const char* kLinkLost = "Interface NOT Connected";
+
+class RealAutoTrack : public testing::Test {
+protected:
+    void SetUp() override {
+        const rlimit no_core_files{};
+        setrlimit(RLIMIT_CORE, &no_core_files);
+        CopyStarterFiles();
+        program.emplace("ZUVQuor");
+        ASSERT_TRUE(program->Shows("Tracking Modes"));
+        program->Press("Enter Down Enter");
+        ASSERT_TRUE(program->Shows("Manual Track"));
+    }
+
+    template <class Condition>
+    bool BoxComesTo(Condition condition) {
+        return Eventually([&] { return box.With(condition); });
+    }
+
+    /// At the antenna's own speeds they would run for most of a minute.
+    bool StartBothMotors() {
+        program->Press("Up Right");
+        return BoxComesTo([](SimulatedBox& b) { return b.az.motor != 0 && b.el.motor != 0; });
+    }
+
+    /// Whether the last two commands that the box hears stop its motors.
+    bool HearsBothStops() {
+        std::vector<int> heard;
+        return BoxComesTo([&](SimulatedBox& b) {
+            std::ranges::copy(b.TakeCommands(), std::back_inserter(heard));
+            return heard.size() >= 2 && heard.end()[-2] == 0 && heard.back() == 16;
+        });
+    }
+
+    static SimulatedBox Antenna() {
+        SimulatedBox antenna;
+        antenna.az.position = 180;
+        antenna.el.position = 10;
+        return antenna;
+    }
+
+    ScratchDirectory directory;
+    BoxOnPty box{Antenna()};
+    std::optional<TerminalProgram> program;
+};
+
+TEST_F(RealAutoTrack, DrivesToATypedTargetAndSurvivesTheLossOfItsBox) {
+    program->Press("F2 F10 1 7 2 Enter 1 5 Enter F3");
+    ASSERT_TRUE(BoxComesTo([](SimulatedBox& b) {
+        return !b.AnyMotorRuns() && std::abs(b.az.position - 172) < 3 &&
+               std::abs(b.el.position - 15) < 1;
+    })) << program->Screen();
+
+    program->Press("Space");
+    ASSERT_TRUE(StartBothMotors());
+    box.With([](SimulatedBox& b) { b.replies_left = 0; });
+    EXPECT_TRUE(HearsBothStops());
+    ASSERT_TRUE(program->Shows(kLinkLost));
+    box.With([](SimulatedBox& b) { b.replies_left.reset(); });
+    program->Press("Home");
+    ASSERT_TRUE(StartBothMotors()) << program->Screen();
+
+    box.Unplug();
+    ASSERT_TRUE(program->Shows(kLinkLost));
+    box.PlugIn();
+    EXPECT_TRUE(box.With([](SimulatedBox& b) { return b.AnyMotorRuns(); }));
+    program->Press("Home");
+    EXPECT_TRUE(HearsBothStops());
+    EXPECT_TRUE(StartBothMotors());
+}
+
+TEST_F(RealAutoTrack, KeepsWatchingAfterCtrlZAndCtrlSAndStopsOnCtrlC) {
+    ASSERT_TRUE(StartBothMotors());
+    program->Press("C-z C-s");
+    program->Signal(SIGTSTP);
+    box.With([](SimulatedBox& b) { b.el.position = 89; });
+    EXPECT_TRUE(BoxComesTo([](SimulatedBox& b) { return !b.AnyMotorRuns(); }));
+
+    program->Press("Down");
+    ASSERT_TRUE(program->Shows("Frozen"));
+    ASSERT_TRUE(BoxComesTo([](SimulatedBox& b) { return b.el.motor != 0; }));
+    program->Press("C-c");
+    EXPECT_TRUE(HearsBothStops());
+    EXPECT_EQ(program->ExitStatus(), 128 + SIGINT);
+}
+
+class SignalInMidMove : public RealAutoTrack, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(RealAutoTrack, SignalInMidMove, testing::Values(SIGTERM, SIGHUP, SIGSEGV));
+
+TEST_P(SignalInMidMove, StopsTheMotors) {
+    ASSERT_TRUE(StartBothMotors());
+    program->Signal(GetParam());
+    EXPECT_TRUE(HearsBothStops());
+    EXPECT_EQ(program->ExitStatus(), 128 + GetParam());
+}
+
+}  // namespace
+}  // namespace zuv::test
