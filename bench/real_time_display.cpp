@@ -65,14 +65,17 @@ std::map<Second, Duration> WatchDrawing(const FileDescriptor& output) {
     return delays;
 }
 
-double Milliseconds(Duration length) { return length / 1.0ms; }
+double Milliseconds(Duration length) {
+    return std::chrono::duration<double, std::milli>(length).count();
+}
 
 bool Measure() {
     const ScratchDirectory directory;
     InstallWithShortPeriods();
     const TerminalProgram program("ZUV");
     if (!OpenDisplay(program) || mkfifo(kOutputPipe, S_IRUSR | S_IWUSR) != 0) {
-        std::printf("the real-time display did not open:\n%s%s", program.Screen().c_str(), program.Errors().c_str());
+        std::printf("the real-time display did not open:\n%s%s", program.Screen().c_str(),
+                    program.Errors().c_str());
         return false;
     }
     const FileDescriptor output(open(kOutputPipe, O_RDWR | O_CLOEXEC));

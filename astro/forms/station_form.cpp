@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "console/number_field.h"
 #include "console/screen.h"
 #include "console/text_field.h"
 #include "console/write.h"
@@ -99,19 +98,6 @@ bool EditText(const TextField& field, std::string& text) {
     return true;
 }
 
-void EditZone(Real& GMT, Refusal refusal) {
-    GMT = NumberCheck({.x = kZoneColumn,
-                       .y = kZoneRow,
-                       .NumFig = 4,
-                       .places = 2,
-                       .decimal = 1,
-                       .pattern = "xx.x",
-                       .MaxValue = 23.5,
-                       .refusal = refusal},
-                      GMT);
-    ShowZone(GMT);
-}
-
 /// False when Esc leaves the form.
 bool EditAngle(const AngleRow& row, Coordinates& position, Refusal refusal) {
     for (const Figure& figure : row.figures) {
@@ -135,7 +121,8 @@ bool EditAngle(const AngleRow& row, Coordinates& position, Refusal refusal) {
 /// False when Esc leaves the form.
 bool EditFields(Station& station, Refusal refusal) {
     if (!EditText(kCallField, station.CALL)) return false;
-    EditZone(station.GMT, refusal);
+    station.GMT = NumberCheck(ZoneField(kZoneColumn, kZoneRow, refusal), station.GMT);
+    ShowZone(station.GMT);
     return EditText(kQthField, station.QTH) && EditAngle(kLatitude, station.position, refusal) &&
            EditAngle(kLongitude, station.position, refusal);
 }

@@ -3,11 +3,23 @@
 #include <string_view>
 
 #include "astro/station.h"
-#include "console/alerts.h"
+#include "console/number_field.h"
 
 namespace zuv {
 
 inline constexpr std::string_view kHomeFormTitle = " Edit Home Data";
+
+/// The field in which a station's UTC zone is typed, on whichever form.
+constexpr NumberField ZoneField(int x, int y, Refusal refusal = Refusal::Bell) {
+    return {.x = x,
+            .y = y,
+            .NumFig = 4,
+            .places = 2,
+            .decimal = 1,
+            .pattern = "xx.x",
+            .MaxValue = 23.5,
+            .refusal = refusal};
+}
 
 enum class FormEnding { Escape, Save };
 

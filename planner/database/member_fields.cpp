@@ -1,6 +1,7 @@
 #include "planner/database/member_fields.h"
 
 #include "astro/forms/prompt_line.h"
+#include "astro/forms/station_form.h"
 #include "console/number_field.h"
 #include "console/text_field.h"
 #include "planner/database/station_list.h"
@@ -23,13 +24,7 @@ constexpr MemberField kFields[] = {
     {"Longitude [E/W] .... ", "New Longitude [E/W] . ", LetterPart{&Coordinates::LOS, kSides}},
 };
 
-constexpr NumberField kZoneField{.x = 40,
-                                 .y = kPromptRow,
-                                 .NumFig = 4,
-                                 .places = 2,
-                                 .decimal = 1,
-                                 .pattern = "xx.x",
-                                 .MaxValue = 23.5};
+constexpr NumberField kZoneField = ZoneField(40, kPromptRow);
 
 struct Shown {
     const Member& record;
