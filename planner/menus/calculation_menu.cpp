@@ -2,7 +2,6 @@
 
 #include "planner/calculators/budget_calculator.h"
 #include "planner/calculators/y_factor_calculator.h"
-
 #include "planner/track.h"
 
 namespace zuv::planner {

@@ -34,17 +34,21 @@ TEST_F(PlannerMenus, EveryItemOpensItsScreenAndComesBack) {
         std::string menu;
         int item;
         std::string screen;
+        std::string to_get_there;
     };
     const Case cases[] = {
         {"c", 1, "Universal Time Coordinated"},
-        {"c", 2, "Year 19"},
-        {"c", 4, "Year 19"},
-        {"c", 5, "Year 19"},
+        {"c", 2, "│  AZ  │ EL  │ DEC  ", "\r"},
+        {"c", 4, "  AZ │ EL │  RA ", "\r"},
+        {"c", 5, "Cygnus", "\r"},
+        {"c", 6, "to Move Cursor"},
+        {"c", 7, "▀ Leo"},
         {"d", 1, "for DX"},
         {"d", 2, "for Home"},
         {"d", 3, "Enter Record # to Edit"},
         {"d", 4, "New Prefix"},
         {"d", 5, "Enter Record # to Delete"},
+        {"d", 6, "HOME STATION"},
         {"g", 1, "Edit Home Data"},
         {"g", 2, "Currently set to   30 mins"},
         {"g", 6, "Currently    10.1°"},
@@ -56,7 +60,7 @@ TEST_F(PlannerMenus, EveryItemOpensItsScreenAndComesBack) {
         Press(c.menu);
         MoveTo(c.item);
         const std::string pull_down = AboveTheClock();
-        Press(CarriageReturn);
+        Press(CarriageReturn, c.to_get_there);
         EXPECT_TRUE(Shows(c.screen));
         Press(EscapeKey);
         EXPECT_EQ(AboveTheClock(), pull_down);
@@ -163,6 +167,17 @@ TEST_F(PlannerMenus, LabelsFollowWhatTheRealTimeDisplayHasChanged) {
     EXPECT_TRUE(ShowsStations("N0CALL", "JN58TD"));
     Press(EscapeKey, "g");
     EXPECT_EQ(SetupLabel(11), "Display Source Target Sagittarius");
+}
+
+TEST_F(PlannerMenus, TheDistanceCalculatorNeitherMakesNorLosesADxStation) {
+    StartAtBar();
+    Press("dg", EscapeKey, EscapeKey, "c");
+    ExpectMessage("c", 26, 19, "Select a DX Station First !!", 3s);
+
+    Press(EscapeKey, "ds", "3b8\r", "g", EscapeKey, "s", EscapeKey);
+    EXPECT_TRUE(ShowsStations("N0CALL", "3B8"));
+    Press(EscapeKey, "gh");
+    EXPECT_TRUE(Shows("Edit Home Data"));
 }
 
 TEST_F(PlannerMenus, TheClockItemSetsTheClockOfTheMenus) {
