@@ -28,6 +28,30 @@ public:
     static constexpr double kLargest = 0x1.fffffffffep126;
     static constexpr double kSmallest = 0x1p-128;
 
+private:
+    /// Brings a result into the range and precision of the type. `residue` gives what `value` lacks
+    /// of the exact result, and is asked only when `value` lies halfway between two reals.
+    template <class Residue>
+    static constexpr Native Narrow(Native value, [[maybe_unused]] Residue residue) {
+        const Native size = value < 0 ? -value : value;
+        if (!(size >= kSmallest)) return 0;
+        if (size > kLargest) return value < 0 ? -kLargest : kLargest;
+#ifdef ZUV_COPROCESSOR
+        return value;
+#else
+        constexpr std::uint64_t kLastPlace = std::uint64_t{1} << (53 - kSignificandBits);
+        constexpr std::uint64_t kHalf = kLastPlace / 2;
+        auto bits = std::bit_cast<std::uint64_t>(value);
+        if (bits % kLastPlace == kHalf) [[unlikely]] {
+            const Native lacking = value < 0 ? -residue() : residue();
+            const bool is_even = (bits & kLastPlace) == 0;
+            if (lacking < 0 || (lacking == 0 && is_even)) --bits;
+        }
+        return std::bit_cast<double>((bits + kHalf) & ~(kLastPlace - 1));
+#endif
+    }
+
+public:
     constexpr Real() = default;
     constexpr Real(int value) : value_(value) {}
     constexpr Real(double value) : value_(Narrow(value, [] { return Native{0}; })) {}
@@ -77,28 +101,6 @@ private:
         Real real;
         real.value_ = Narrow(value, residue);
         return real;
-    }
-
-    /// Brings a result into the range and precision of the type. `residue` gives what `value` lacks
-    /// of the exact result, and is asked only when `value` lies halfway between two reals.
-    template <class Residue>
-    static constexpr Native Narrow(Native value, [[maybe_unused]] Residue residue) {
-        const Native size = value < 0 ? -value : value;
-        if (!(size >= kSmallest)) return 0;
-        if (size > kLargest) return value < 0 ? -kLargest : kLargest;
-#ifdef ZUV_COPROCESSOR
-        return value;
-#else
-        constexpr std::uint64_t kLastPlace = std::uint64_t{1} << (53 - kSignificandBits);
-        constexpr std::uint64_t kHalf = kLastPlace / 2;
-        auto bits = std::bit_cast<std::uint64_t>(value);
-        if (bits % kLastPlace == kHalf) [[unlikely]] {
-            const Native lacking = value < 0 ? -residue() : residue();
-            const bool is_even = (bits & kLastPlace) == 0;
-            if (lacking < 0 || (lacking == 0 && is_even)) --bits;
-        }
-        return std::bit_cast<double>((bits + kHalf) & ~(kLastPlace - 1));
-#endif
     }
 
     Native value_ = 0;
