@@ -51,6 +51,13 @@ private:
 #endif
     }
 
+    template <class Residue>
+    static constexpr Real Nearest(Native value, Residue residue) {
+        Real real;
+        real.value_ = Narrow(value, residue);
+        return real;
+    }
+
 public:
     constexpr Real() = default;
     constexpr Real(int value) : value_(value) {}
@@ -96,13 +103,6 @@ public:
     }
 
 private:
-    template <class Residue>
-    static constexpr Real Nearest(Native value, Residue residue) {
-        Real real;
-        real.value_ = Narrow(value, residue);
-        return real;
-    }
-
     Native value_ = 0;
 };
 
