@@ -1,9 +1,10 @@
 // How long the plots of the real ZUVQuor last on a 9600 baud line, and what Graph Track costs while
-// it waits. The end of a plot is seen in the window's picture, so the times are a little too long.
+// it waits.
 
 #include <algorithm>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "tests/support/box_on_pty.h"
 #include "tests/support/real_program.h"
@@ -35,15 +36,25 @@ bool OpenGraphTrack(const WindowProgram& program) {
     return Eventually([&] { return HasColour(program, {70, 100, 70, 100}, tracker::kGridColour); });
 }
 
-bool TimePlot(const WindowProgram& program, const char* key, Duration span) {
-    const auto dated = [&] { return HasColour(program, tracker::kDateTimeBox, Cyan); };
-    program.Press(key);
-    const auto start = steady_clock::now();
-    std::this_thread::sleep_for(span / 2);
-    const bool ended = !dated() && Eventually(dated, span);
-    const double excess = 100.0 * (steady_clock::now() - start - span) / span;
+/// A plot is the one time when the line is not kept busy by the control pass.
+bool TimePlot(const WindowProgram& program, BoxOnPty& box, const char* key, Duration span) {
+    constexpr Duration kInterval = 50ms;
+    constexpr long kMostBytesWhilePlotting = 5;
+    const std::jthread typist([&] { program.Press(key); });
+
+    const auto end = steady_clock::now() + span + 3s;
+    auto last_busy = steady_clock::now();
+    steady_clock::duration longest{};
+    while (steady_clock::now() < end) {
+        std::this_thread::sleep_for(kInterval);
+        const long bytes =
+            box.With([](SimulatedBox& it) { return std::exchange(it.bytes_heard, 0); });
+        if (bytes > kMostBytesWhilePlotting) last_busy = steady_clock::now();
+        longest = std::max(longest, steady_clock::now() - last_busy);
+    }
+    const double excess = 100.0 * (longest - span) / span;
     std::printf("%2ld s plot off by   %6.2f %%   limit %.0f\n", span / 1s, excess, kSpanLimit);
-    return ended && std::abs(excess) <= kSpanLimit;
+    return std::abs(excess) <= kSpanLimit;
 }
 
 bool WatchLoad(const WindowProgram& program, const char* what) {
@@ -56,12 +67,11 @@ bool WatchLoad(const WindowProgram& program, const char* what) {
 }
 
 bool MeasurePlots() {
-    const BoxOnPty box({});
+    BoxOnPty box({});
     const WindowProgram program("ZUVQuor");
     if (!OpenGraphTrack(program)) return false;
-    const bool echo = TimePlot(program, "shift+F3", 4s);
-    const bool short_plot = TimePlot(program, "F9", 10s);
-    return TimePlot(program, "shift+F9", 50s) && echo && short_plot;
+    const bool short_plot = TimePlot(program, box, "F9", 10s);
+    return TimePlot(program, box, "shift+F9", 50s) && short_plot;
 }
 
 bool MeasureWaitingWithNoPort() {

@@ -15,6 +15,11 @@ namespace {
 /// Wide enough for the sum or the difference of any two coordinates.
 using Wide = std::int64_t;
 
+struct InReadingOrder {
+    bool operator()(Point a, Point b) const { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+};
+using PointSet = std::set<Point, InReadingOrder>;
+
 constexpr int kFullCircle = 360;
 
 Pixels& Page() { return TheMachine().display.graphics.pixels; }
@@ -35,7 +40,7 @@ Point NearThePage(Wide x, Wide y) {
 
 /// The pixels of an ellipse that lie on the page or next to it. It is followed column by column
 /// where it is flat and row by row where it is steep, so its size costs no time.
-std::set<Point> Outline(const Ellipse& ellipse) {
+PointSet Outline(const Ellipse& ellipse) {
     const auto across = [](double along, double radius, double other_radius) {
         const double sine = radius == 0 ? 0 : along / radius;
         return std::llround(other_radius * std::sqrt(1 - sine * sine));
@@ -46,7 +51,7 @@ std::set<Point> Outline(const Ellipse& ellipse) {
     const Wide cx = ellipse.centre.x;
     const Wide cy = ellipse.centre.y;
 
-    std::set<Point> outline;
+    PointSet outline;
     for (Wide x = 0; x < kPageWidth; ++x) {
         const double dx = std::abs(static_cast<double>(x - cx));
         if (dx > std::round(a * a / diagonal)) continue;

@@ -25,7 +25,7 @@ struct Point {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const Point&) const = default;
+    bool operator==(const Point&) const = default;
 };
 
 /// How a colour that is drawn meets the one already there. What is drawn twice with `Xor` is gone.
@@ -40,17 +40,13 @@ struct Pen {
 
     constexpr Pen(Colour ink) : colour(ink) {}
 
-    constexpr Pen Within(Rect area) const { return With(&Pen::clip, area); }
-    constexpr Pen Mixing(Mix how) const { return With(&Pen::mix, how); }
-    constexpr Pen Dotted() const { return With(&Pen::dotted, true); }
+    constexpr Pen Within(Rect area) const { return {colour, area, mix, dotted}; }
+    constexpr Pen Mixing(Mix how) const { return {colour, clip, how, dotted}; }
+    constexpr Pen Dotted() const { return {colour, clip, mix, true}; }
 
 private:
-    template <class Field>
-    constexpr Pen With(Field Pen::*field, Field value) const {
-        Pen pen = *this;
-        pen.*field = value;
-        return pen;
-    }
+    constexpr Pen(Colour ink, Rect area, Mix how, bool dots)
+        : colour(ink), clip(area), mix(how), dotted(dots) {}
 };
 
 /// Black outside the page.

@@ -1,5 +1,4 @@
 #include <climits>
-#include <set>
 
 #include "platform/code_page.h"
 #include "platform/graphics/image.h"
@@ -125,11 +124,12 @@ TEST_F(GraphicsTest, StrokedCapitalsStandOnTheBaseline) {
 
 TEST_F(GraphicsTest, TheSmallFontTellsEveryCharacterOfAFileNameApart) {
     constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789.";
-    std::set<Points> shapes;
+    std::vector<Points> shapes;
     for (const char letter : kCharacters) {
         ClearArea(kWholeScreen);
         DrawText({0, 0}, Anchor::TopLeft, {&letter, 1}, White, kSmallFont);
-        EXPECT_TRUE(shapes.insert(PixelsOf(White)).second) << letter;
+        EXPECT_THAT(shapes, ::testing::Not(::testing::Contains(PixelsOf(White)))) << letter;
+        shapes.push_back(PixelsOf(White));
         EXPECT_LT(BoundsOf(White).x2, TextWidth({&letter, 1}, kSmallFont) - 1) << letter;
     }
 }

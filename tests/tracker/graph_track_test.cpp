@@ -401,6 +401,29 @@ TEST_F(GraphTrackTest, KeysWhileAMotorRunsStopItButNeverTouchTheSetupOrTheIndica
     EXPECT_TRUE(Pictures({35, 70}, Anchor::Top, " -3dB", Cyan));
 }
 
+TEST_F(GraphTrackTest, NoKeysTakeTheAntennaPastItsStopsOrLeaveAMotorUnwatched) {
+    constexpr int kKeys = 3000;
+    setup.az.EndStop1 = 140;
+    setup.az.EndStop2 = 160;
+    setup.el.EndStop1 = 30;
+    setup.el.EndStop2 = 50;
+    Random random(6);
+    for (int i = 0; i < kKeys; ++i) {
+        if (front.Ended()) Open();
+        const auto key = static_cast<KeyType>(random.Below(static_cast<int>(EscapeKey) + 1));
+        TypeAhead(key, key == TextKey ? "Y" : key == NumberKey ? "12" : "");
+        if (random.Below(3) == 0) continue;
+        Pass(random.Below(3000) * 1ms);
+
+        const long heard = box.bytes_heard;
+        const bool ran = box.AnyMotorRuns();
+        Pass(10ms);
+        ASSERT_FALSE(ran && box.bytes_heard == heard) << i;
+        ASSERT_NEAR(box.az.position, 150, 10.5) << i;
+        ASSERT_NEAR(box.el.position, 40, 10.5) << i;
+    }
+}
+
 TEST_F(GraphTrackTest, AnEndStopEndsASweep) {
     setup.az.EndStop1 = 140;
     Open();
