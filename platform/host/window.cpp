@@ -43,20 +43,20 @@ SDL_Rect PlaceOfPage(const SDL_Surface& surface) {
     return {(surface.w - width) / 2, (surface.h - height) / 2, width, height};
 }
 
-/// The smallest rectangle that holds every pixel in which two pages differ, if they do.
-std::optional<Rect> Difference(const Pixels& a, const Pixels& b) {
-    Rect changed{kPageWidth, kPageHeight, -1, -1};
+/// For each run of rows in which two pages differ, the smallest rectangle that holds the changes.
+std::vector<Rect> Differences(const Pixels& a, const Pixels& b) {
+    std::vector<Rect> changes;
     for (int y = 0; y < kPageHeight; ++y) {
         const Colour* row_a = &a[y * kPageWidth];
         const Colour* row_b = &b[y * kPageWidth];
         if (std::memcmp(row_a, row_b, kPageWidth) == 0) continue;
+        if (changes.empty() || changes.back().y2 < y - 1) changes.push_back({kPageWidth, y, -1, y});
+        Rect& run = changes.back();
         for (int x = 0; x < kPageWidth; ++x) {
-            if (row_a[x] == row_b[x]) continue;
-            changed = {std::min(changed.x1, x), std::min(changed.y1, y), std::max(changed.x2, x),
-                       y};
+            if (row_a[x] != row_b[x]) run = {std::min(run.x1, x), run.y1, std::max(run.x2, x), y};
         }
     }
-    return changed.y2 < 0 ? std::nullopt : std::optional(changed);
+    return changes;
 }
 
 /// Draws `area` of the page, scaled, and returns the part of the surface that it covers.
@@ -110,13 +110,19 @@ private:
     }
 
     void Present(const Pixels& pixels) {
-        const std::optional<Rect> changed =
-            stale_ ? Rect{0, 0, kPageWidth - 1, kPageHeight - 1} : Difference(pixels, shown_);
-        SDL_Surface* surface = changed ? SDL_GetWindowSurface(window_) : nullptr;
+        const std::vector<Rect> changes =
+            stale_ ? std::vector{Rect{0, 0, kPageWidth - 1, kPageHeight - 1}}
+                   : Differences(pixels, shown_);
+        SDL_Surface* surface = changes.empty() ? nullptr : SDL_GetWindowSurface(window_);
         if (surface == nullptr) return;
         if (stale_) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        const SDL_Rect covered = DrawScaled(pixels, *changed, *surface);
-        SDL_UpdateWindowSurfaceRects(window_, stale_ ? &surface->clip_rect : &covered, 1);
+        std::vector<SDL_Rect> covered;
+        covered.reserve(changes.size());
+        for (const Rect& change : changes) {
+            covered.push_back(DrawScaled(pixels, change, *surface));
+        }
+        if (stale_) covered = {surface->clip_rect};
+        SDL_UpdateWindowSurfaceRects(window_, covered.data(), static_cast<int>(covered.size()));
         shown_ = pixels;
         stale_ = false;
     }

@@ -15,6 +15,7 @@ namespace {
 constexpr std::size_t kRecordSize = 128;
 constexpr int kShortestNewName = 3;
 constexpr int kShortestOldName = 2;
+constexpr int kListColumn = 580;
 
 struct FileKind {
     std::string_view FileExtn;
@@ -45,20 +46,23 @@ std::optional<FileKind> KindOf(PlotKind plot) {
     return std::nullopt;
 }
 
+/// A name too wide for the column goes without its extension, which its colour tells anyway.
+std::string FittedName(const std::string& name) {
+    const bool fits = kListColumn + TextWidth(name, kSmallFont) <= kPageWidth;
+    return fits ? name : name.substr(0, name.rfind('.'));
+}
+
 /// Lists as many names as the column has room for.
 void DisplayDirMenu() {
-    constexpr int kLeft = 580;
     constexpr int kLineHeight = 10;
     constexpr int kLastLine = 270;
-    constexpr std::size_t kLongestName = 12;
     ClearSideColumn();
-    DrawText({kLeft, 0}, Anchor::TopLeft, "FILES", LightRed, kSmallFont);
+    DrawText({kListColumn, 0}, Anchor::TopLeft, "FILES", LightRed, kSmallFont);
     int y = kLineHeight;
     for (const FileKind& kind : kKindsAsListed) {
         for (const std::string& name : FindFiles(Join('*', kind.FileExtn))) {
             if (y > kLastLine) return;
-            DrawText({kLeft, y}, Anchor::TopLeft, name.substr(0, kLongestName), kind.colour,
-                     kSmallFont);
+            DrawText({kListColumn, y}, Anchor::TopLeft, FittedName(name), kind.colour, kSmallFont);
             y += kLineHeight;
         }
     }

@@ -11,6 +11,8 @@ namespace {
 constexpr int kStarSeed = 1962;
 constexpr int kStarCount = 500;
 constexpr int kErasureLimit = 20 * kStarCount;  ///< after which the sky stands still
+constexpr Duration kTimePerStar = 10ms;
+constexpr int kStarsInFrame = 4;  ///< as smooth to the eye as one, for a quarter of the waking
 constexpr int Xmax = kWholeScreen.x2 - 1;
 constexpr int Ymax = 200;
 
@@ -59,7 +61,7 @@ template <class Visit>
 bool ForEachStar(Visit visit) {
     Random random(kStarSeed);
     for (int star = 0; star < kStarCount; ++star) {
-        if (WaitForKey(10ms)) return false;
+        if (star % kStarsInFrame == 0 && WaitForKey(kStarsInFrame * kTimePerStar)) return false;
         const int x = random.Below(Xmax) + 1;
         const int y = random.Below(Ymax) + 1;
         visit(Point{x, y}, static_cast<Colour>(random.Below(kColourCount - 1) + 1));
