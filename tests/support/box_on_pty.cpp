@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,6 +17,10 @@ namespace {
 
 constexpr const char* kPort = "COM1";
 constexpr int kPollMilliseconds = 20;
+
+/// A thread may take this long to wake, which a real box does not. It stays awake for as long
+/// before and after each reply, so as not to slow the line.
+constexpr Duration kWakingTime = 600us;
 
 }  // namespace
 
@@ -54,18 +57,22 @@ Duration BoxOnPty::Elapsed() const {
 }
 
 void BoxOnPty::Serve() {
-    // The usual slack of a sleep would slow the line by several per cent.
-    prctl(PR_SET_TIMERSLACK, 1UL);
+    Duration answered{};
     while (serving_) {
+        const bool expecting = Elapsed() - answered < kWakingTime;
         pollfd line{master_, POLLIN, 0};
+        if (poll(&line, 1, expecting ? 0 : kPollMilliseconds) <= 0) continue;
         std::uint8_t command = 0;
-        if (poll(&line, 1, kPollMilliseconds) <= 0 || read(master_, &command, 1) != 1) continue;
+        if (read(master_, &command, 1) != 1) continue;
 
-        const auto due = std::chrono::steady_clock::now() + kExchangeTime;
+        const Duration due = Elapsed() + kExchangeTime;
         const auto reply = With([&](SimulatedBox& box) { return box.Answer(command, Elapsed()); });
         if (!reply) continue;
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_for(due - kWakingTime - Elapsed());
+        while (Elapsed() < due) {
+        }
         if (write(master_, &*reply, 1) != 1) return;
+        answered = Elapsed();
     }
 }
 
