@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <thread>
+#include <utility>
 
+#include "platform/host/serial_device.h"
 #include "platform/uart.h"
 #include "tests/support/box_on_pty.h"
 #include "tests/support/real_program.h"
@@ -37,19 +39,41 @@ bool LoadIsUnder(double limit, const char* name, const TerminalProgram& program)
     return load < limit;
 }
 
+long TakeExchanges(BoxOnPty& box) {
+    return box.With([](SimulatedBox& b) { return std::exchange(b.bytes_heard, 0); });
+}
+
+double ShareOfBaudRate(long exchanges) { return 100.0 * (exchanges * kExchangeTime) / kWatched; }
+
+/// What the line allows a loop that does nothing else. The host takes its time to pass a byte
+/// through a pseudo-terminal, the more so when it is busy.
+long BareExchanges(BoxOnPty& box) {
+    constexpr std::uint8_t kReadAzimuth = 0x97;
+    const auto line = OpenSerialDevice(0);
+    const auto end = std::chrono::steady_clock::now() + kWatched;
+    while (std::chrono::steady_clock::now() < end) {
+        line->Send(kReadAzimuth);
+        line->Receive(1s);
+    }
+    return TakeExchanges(box);
+}
+
 bool MeasureWithBox() {
     SimulatedBox antenna;
     antenna.az.position = 180;
     BoxOnPty box(antenna);
+    const long allowed = BareExchanges(box);
     const TerminalProgram program("ZUVQuor");
     if (!Reach(program, "", "Tracking Modes") || !Reach(program, kOpenAutoTrack, "Local Date")) {
         return false;
     }
 
-    box.With([](SimulatedBox& b) { b.bytes_heard = 0; });
+    TakeExchanges(box);
     bool good = LoadIsUnder(kBusyLimit, "box answering", program);
-    const long exchanges = box.With([](SimulatedBox& b) { return b.bytes_heard; });
-    const double pace = 100.0 * (exchanges * kExchangeTime) / kWatched;
+    const long exchanges = TakeExchanges(box);
+    const double pace = 100.0 * static_cast<double>(exchanges) / static_cast<double>(allowed);
+    std::printf("%-22s %6.2f %% of 9600 baud\n", "bare line", ShareOfBaudRate(allowed));
+    std::printf("%-22s %6.2f %% of 9600 baud\n", "control pass", ShareOfBaudRate(exchanges));
     std::printf("%-22s %6.2f %% of the line at least %.0f\n", "control pass", pace, kLeastPace);
     good &= pace >= kLeastPace;
 
