@@ -58,12 +58,29 @@ private:
     std::map<char32_t, std::size_t> indices_;
 };
 
-std::span<const std::uint8_t> RowsOf(char32_t glyph, const ConsoleFont& lines,
-                                     const ConsoleFont& letters) {
+/// The 8 by 14 font has its junctions of double uprights with single rules one pixel to the right
+/// of its other lines, and one below them.
+bool IsOutOfLine(char32_t glyph, const ConsoleFont& lines) {
+    return std::u32string_view(U"╓╖╙╜╟╢╥╨╫").find(glyph) != std::u32string_view::npos &&
+           lines.Rows(U'╫').front() != lines.Rows(U'║').front();
+}
+
+std::vector<std::uint8_t> MovedUpAndLeft(std::span<const std::uint8_t> rows) {
+    std::vector<std::uint8_t> moved;
+    for (const std::uint8_t row : rows.subspan(1)) {
+        moved.push_back(static_cast<std::uint8_t>(row << 1 | (row & 1)));
+    }
+    moved.push_back(moved.back());
+    return moved;
+}
+
+std::vector<std::uint8_t> RowsOf(char32_t glyph, const ConsoleFont& lines,
+                                 const ConsoleFont& letters) {
     // The 8 by 8 fonts have a corner where their table promises an omega.
-    static constexpr std::uint8_t kSmallOmega[] = {0x7C, 0xC6, 0xC6, 0xC6, 0x6C, 0x28, 0xEE, 0x00};
-    if (glyph == U'Ω' && letters.Height() == std::size(kSmallOmega)) return kSmallOmega;
-    return (glyph >= U'←' ? lines : letters).Rows(glyph);
+    if (glyph == U'Ω' && letters.Height() == 8)
+        return {0x7C, 0xC6, 0xC6, 0xC6, 0x6C, 0x28, 0xEE, 0};
+    const std::span<const std::uint8_t> rows = (glyph >= U'←' ? lines : letters).Rows(glyph);
+    return IsOutOfLine(glyph, lines) ? MovedUpAndLeft(rows) : std::vector(rows.begin(), rows.end());
 }
 
 std::string SourceOf(const char* name, const ConsoleFont& lines, const ConsoleFont& letters) {
