@@ -21,6 +21,9 @@ using ::testing::IsEmpty;
 
 constexpr Font kReadout{.size = 3};
 
+/// As measured on a real host, whose waits end a little late.
+constexpr Real kSpeedFactor = 0.9999;
+
 /// A northern station with encoders, whose antenna stands near a typed target at 151 and 40.
 class GraphTrackTest : public MachineTest {
 protected:
@@ -40,7 +43,7 @@ protected:
 
     void Open() {
         link.Initialise_Port(Port::Com1);
-        Start([this] { GraphRoutines(setup, link, drive, target, graph, 1); });
+        Start([this] { GraphRoutines(setup, link, drive, target, graph, kSpeedFactor); });
         box.TakeCommands();
     }
 

@@ -86,9 +86,9 @@ void PlotMoonEcho(Receiver& receiver, Real SpeedFactor) {
 
 void PlotReceiver(Receiver& receiver, TimeSpan span, Real SpeedFactor) {
     constexpr Rect kInside = kPlotArea.Grown(-1);
-    const Duration wait = Scaled(span == TimeSpan::Long ? 97'500us : 17'500us, SpeedFactor);
+    const Duration period = static_cast<int>(span) * 1000ms / (kPlotArea.x2 - kPlotArea.x1);
     Point last{kInside.x1, kInside.y2 - HeightOf(receiver.Level())};
-    Sampler sampler(receiver, wait + kExchangeTime);
+    Sampler sampler(receiver, Scaled(period, SpeedFactor));
     for (int x = kInside.x1; x <= kInside.x2 && !KeyPressed(); ++x) {
         const Point next{x, kInside.y2 - HeightOf(sampler.Next())};
         DrawLine(std::exchange(last, next), next, kTracePen);
