@@ -8,15 +8,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "astro/setup/planner_setup.h"
+#include "bench/figures.h"
 #include "platform/file_descriptor.h"
 #include "platform/keyboard.h"
-#include "tests/support/real_program.h"
-#include "tests/support/scratch_directory.h"
 
 namespace zuv::test {
 namespace {
@@ -26,23 +25,14 @@ using Second = std::chrono::sys_seconds;
 
 /// Long enough for every recalculation second and for the tones of two periods.
 constexpr std::chrono::seconds kWatched = 60s;
-constexpr Duration kDelayLimit = 50ms;
-constexpr double kLoadLimit = 2;  ///< per cent of a core
+constexpr double kDelayLimit = 50;  // ms
 
 constexpr const char* kOutputPipe = "output";
 
-void InstallWithShortPeriods() {
-    CopyStarterFiles();
+void ChooseShortPeriods() {
     planner::filedata setup = planner::DecodeSetup(SlurpBytes(planner::kSetupFile));
     setup.schedule = {.Period = PeriodLength::HalfMinute, .SoundKey = Switch::On};
     Spill(planner::kSetupFile, planner::EncodeSetup(setup));
-}
-
-bool OpenDisplay(const TerminalProgram& program) {
-    if (!program.Shows("DX Locations")) return false;
-    program.Press("Enter Enter F3");
-    program.Type("JN58TD");
-    return program.Shows("Spatial Offset");
 }
 
 /// For each watched second in which something was drawn, how far into it the drawing ended.
@@ -65,43 +55,27 @@ std::map<Second, Duration> WatchDrawing(const FileDescriptor& output) {
     return delays;
 }
 
-double Milliseconds(Duration length) {
-    return std::chrono::duration<double, std::milli>(length).count();
-}
-
-bool Measure() {
-    const ScratchDirectory directory;
-    InstallWithShortPeriods();
+void Measure(Figures& figures) {
+    ChooseShortPeriods();
     const TerminalProgram program("ZUV");
-    if (!OpenDisplay(program) || mkfifo(kOutputPipe, S_IRUSR | S_IWUSR) != 0) {
-        std::printf("the real-time display did not open:\n%s%s", program.Screen().c_str(),
-                    program.Errors().c_str());
-        return false;
-    }
+    Reach(program, "Space Space", "DX Locations");
+    Reach(program, "Enter Enter F3 J N 5 8 T D", "Spatial Offset");
+    if (mkfifo(kOutputPipe, S_IRUSR | S_IWUSR) != 0) throw std::runtime_error("no pipe");
     const FileDescriptor output(open(kOutputPipe, O_RDWR | O_CLOEXEC));
     program.Tmux("pipe-pane 'cat >\"" + std::filesystem::absolute(kOutputPipe).string() + "\"'");
 
-    const auto start = system_clock::now();
-    const Duration used_before = program.ProcessorTime();
-    const std::map<Second, Duration> delays = WatchDrawing(output);
-    const double load =
-        100.0 * (program.ProcessorTime() - used_before) / (system_clock::now() - start);
-
+    auto watcher = std::async(std::launch::async, [&] { return WatchDrawing(output); });
+    figures.Load("real-time display", program, kWatched);
+    const std::map<Second, Duration> delays = watcher.get();
     Duration worst{};
-    Duration total{};
     for (const auto& [second, delay] : delays) {
         worst = std::max(worst, delay);
-        total += delay;
     }
-    std::printf("seconds shown     %6zu     of %ld\n", delays.size(), kWatched.count());
-    std::printf("mean delay        %6.1f ms\n", Milliseconds(total) / kWatched.count());
-    std::printf("worst delay       %6.1f ms  limit %.0f\n", Milliseconds(worst),
-                Milliseconds(kDelayLimit));
-    std::printf("share of a core   %6.2f %%   limit %.0f\n", load, kLoadLimit);
-    return std::ssize(delays) == kWatched.count() && worst <= kDelayLimit && load < kLoadLimit;
+    figures.AtLeast("seconds shown", static_cast<double>(delays.size()), "", kWatched.count());
+    figures.AtMost("the latest of them", Milliseconds(worst), "ms", kDelayLimit);
 }
 
 }  // namespace
 }  // namespace zuv::test
 
-int main() { return zuv::test::Measure() ? EXIT_SUCCESS : EXIT_FAILURE; }
+int main() { return zuv::test::RunBenchmark(zuv::test::Measure); }

@@ -1,7 +1,5 @@
 #include "platform/program.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,14 +11,7 @@
 namespace zuv {
 namespace {
 
-/// The library behind the window and the sound, which is shut down after both.
-struct MediaLibrary {
-    MediaLibrary() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
-    ~MediaLibrary() { SDL_Quit(); }
-};
-
 void RunOnMachine(const char* name, void (*program)()) {
-    const MediaLibrary library;
     std::unique_ptr<FrontEnd> front_end = OpenDesktopWindow(name);
     if (!front_end) front_end = OpenTerminal();
     if (!front_end) throw ProgramFailure("there is neither a terminal nor a display to run on");

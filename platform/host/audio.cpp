@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <span>
+#include <utility>
 
 #include "platform/file_descriptor.h"
 
@@ -33,7 +34,7 @@ private:
 }  // namespace
 
 Audio::~Audio() {
-    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Audio::Play(int hertz, Duration length) {

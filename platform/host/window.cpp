@@ -89,7 +89,9 @@ SDL_Rect DrawScaled(const Pixels& pixels, Rect area, SDL_Surface& surface) {
 class DesktopWindow : public HostFrontEnd {
 public:
     explicit DesktopWindow(SDL_Window* window) : window_(window) {}
-    ~DesktopWindow() override { SDL_DestroyWindow(window_); }
+    /// The window itself ends with the process. The library may still have a wake-up call on its
+    /// way to it, and X ends a program that calls a destroyed window.
+    ~DesktopWindow() override { SDL_HideWindow(window_); }
 
     Adapter DisplayAdapter() const override { return Adapter::Vga; }
 

@@ -101,7 +101,7 @@ TEST_F(FrontEnds, TheWindowScalesAndEndsOnCtrlC) {
     program.OnDisplay("xdotool getwindowfocus windowsize --sync 1280 700");
     EXPECT_TRUE(program.Shows(kFirstPrompt));
     program.Press("ctrl+c");
-    EXPECT_EQ(program.ExitStatus(), 128 + SIGINT);
+    EXPECT_EQ(program.ExitStatus(), 128 + SIGINT) << program.Errors();
 }
 
 }  // namespace
