@@ -39,17 +39,18 @@ bool OpenGraphTrack(const WindowProgram& program) {
 /// A plot is the one time when the line is not kept busy by the control pass.
 bool TimePlot(const WindowProgram& program, BoxOnPty& box, const char* key, Duration span) {
     constexpr Duration kInterval = 50ms;
-    constexpr long kMostBytesWhilePlotting = 5;
+    constexpr Duration kBusyPace = 10ms;  // a byte; a plot is slower, and the control pass faster
     const std::jthread typist([&] { program.Press(key); });
 
     const auto end = steady_clock::now() + span + 3s;
     auto last_busy = steady_clock::now();
     steady_clock::duration longest{};
     while (steady_clock::now() < end) {
+        const auto since = steady_clock::now();
         std::this_thread::sleep_for(kInterval);
         const long bytes =
             box.With([](SimulatedBox& it) { return std::exchange(it.bytes_heard, 0); });
-        if (bytes > kMostBytesWhilePlotting) last_busy = steady_clock::now();
+        if (bytes * kBusyPace > steady_clock::now() - since) last_busy = steady_clock::now();
         longest = std::max(longest, steady_clock::now() - last_busy);
     }
     const double excess = 100.0 * (longest - span) / span;
