@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "real/native.h"
+
 namespace zuv {
 
 /// The 48-bit real: a sign, a 40-bit significand and a range of about 2.9e-39 to 1.7e38.
@@ -18,11 +20,7 @@ namespace zuv {
 /// included, is the largest real of its sign, and a result with no value at all is 0.
 class Real {
 public:
-#ifdef ZUV_COPROCESSOR
-    using Native = long double;
-#else
-    using Native = double;
-#endif
+    using Native = native::Number;
 
     static constexpr int kSignificandBits = 40;
     static constexpr double kLargest = 0x1.fffffffffep126;
@@ -111,12 +109,12 @@ inline constexpr Real kPi = std::numbers::pi_v<long double>;
 constexpr Real Abs(Real x) { return x < 0 ? -x : x; }
 
 /// The integer part, toward zero.
-inline Real Int(Real x) { return std::trunc(x.Value()); }
+inline Real Int(Real x) { return native::Trunc(x.Value()); }
 inline Real Frac(Real x) { return x - Int(x); }
-inline Real Floor(Real x) { return std::floor(x.Value()); }
+inline Real Floor(Real x) { return native::Floor(x.Value()); }
 
 /// The nearest whole number, halves away from zero.
-inline Real Rounded(Real x) { return std::round(x.Value()); }
+inline Real Rounded(Real x) { return native::Trunc(x.Value() + (x < 0 ? -0.5 : 0.5)); }
 
 /// `Int` and `Rounded` as integers. They stop at a thousand million either way, so that any value
 /// converts and two results can be added.
@@ -127,8 +125,8 @@ int Round(Real x);
 int Trunc16(Real x);
 
 inline Real Sqrt(Real x) { return std::sqrt(x.Value()); }
-inline Real Sin(Real x) { return std::sin(x.Value()); }
-inline Real Cos(Real x) { return std::cos(x.Value()); }
+inline Real Sin(Real x) { return native::Sin(x.Value()); }
+inline Real Cos(Real x) { return native::Cos(x.Value()); }
 inline Real ArcTan(Real x) { return std::atan(x.Value()); }
 inline Real Exp(Real x) { return std::exp(x.Value()); }
 inline Real Ln(Real x) { return std::log(x.Value()); }

@@ -6,10 +6,10 @@
 namespace zuv {
 namespace {
 
-/// The digits of a whole number of any size.
-std::string DigitsOf(long double whole) {
-    if (whole < 1e18L) return std::to_string(static_cast<long long>(whole));
-    const std::string text = std::to_string(whole);
+/// The digits before the point of a number of any size.
+std::string DigitsOf(double number) {
+    if (number < 1e18) return std::to_string(static_cast<long long>(number));
+    const std::string text = std::to_string(number);
     return text.substr(0, text.find_first_not_of("0123456789"));
 }
 
@@ -60,13 +60,13 @@ std::string Fitted(std::string_view text, int width) {
 }
 
 std::string Fixed(Real value, int width, int decimals) {
-    long double scaled = Abs(value).Value();
+    auto scaled = static_cast<double>(Abs(value).Value());
     for (int i = 0; i < decimals; ++i) {
         scaled *= 10;
     }
     // A decimal half such as 37.45 is held a hair above or below itself; both must round up.
-    const long double hair = std::min(scaled * 0x1p-39L, 0x1p-10L);
-    std::string text = RightAligned(DigitsOf(std::floor(scaled + hair + 0.5L)), decimals + 1, '0');
+    const double hair = std::min(scaled * 0x1p-39, 0x1p-10);
+    std::string text = RightAligned(DigitsOf(scaled + hair + 0.5), decimals + 1, '0');
     if (decimals > 0) text.insert(text.end() - decimals, '.');
     if (value < 0) text.insert(text.begin(), '-');
     return RightAligned(text, width);
