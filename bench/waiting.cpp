@@ -37,7 +37,7 @@ constexpr Stop kTrackerTour[] = {
 };
 
 constexpr Stop kGraphTour[] = {
-    {"Graph Track, demonstration", "Escape g", nullptr, kWithRecalculation},
+    {"Graph Track", "Escape g", nullptr, kWithRecalculation},
     {"level bar", "ctrl+F8", nullptr},
 };
 

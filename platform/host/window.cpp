@@ -21,12 +21,14 @@ constexpr Duration kBlinkTime = 300ms;
 constexpr int kLargestOpeningScale = 2;
 constexpr std::string_view kCtrlC = "\x03";
 
-bool HasDisplay() {
-    const auto is_set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
+/// The library's names for the displays that the environment offers. Left to itself it would fall
+/// back on one that nobody can see.
+std::string OfferedDisplays() {
+    const auto offer = [](const char* setting, const char* driver) {
+        const char* value = std::getenv(setting);
+        return std::string(value != nullptr && *value != '\0' ? driver : "");
     };
-    return is_set("DISPLAY") || is_set("WAYLAND_DISPLAY");
+    return offer("DISPLAY", "x11,") + offer("WAYLAND_DISPLAY", "wayland");
 }
 
 int OpeningScale() {
@@ -175,9 +177,9 @@ private:
 }  // namespace
 
 std::unique_ptr<FrontEnd> OpenDesktopWindow(const char* title) {
-    if (!HasDisplay()) return nullptr;
-    // Left to itself the library would fall back on a display that nobody can see.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    const std::string displays = OfferedDisplays();
+    if (displays.empty()) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, displays.c_str());
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
