@@ -1,7 +1,7 @@
 # Shared by ./run, ./run-tests, bench/run and .ci/run, which source it from the top of the tree.
 
-build_packages=(g++ cmake make pkg-config libncurses-dev libsdl2-dev console-setup-linux
-    hershey-fonts-data)
+build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev
+    console-setup-linux hershey-fonts-data)
 test_packages=(libgtest-dev libgmock-dev tmux ncurses-term xvfb xdotool tzdata)
 
 fail() {
@@ -34,7 +34,7 @@ install_packages() {
         fail "The packages could not be installed. $advice"
 }
 
-# Turns the "[ 42%]" lines of a build into one line that counts up, or into dots off a terminal.
+# Turns the "[12/345]" or "[ 42%]" lines of a build into one line that counts up, or into dots off a terminal.
 show_progress() {
     local line shown=
     while IFS= read -r line; do
@@ -56,7 +56,7 @@ build() {
     mkdir -p "$directory"
     {
         if (($# > 0)) || [[ ! -f $directory/cmake_install.cmake ]]; then
-            cmake -B "$directory" "$@"
+            CMAKE_GENERATOR=Ninja cmake -B "$directory" "$@"
         fi && cmake --build "$directory" --parallel "$(nproc)"
     } 2>&1 </dev/null | tee "$log" | show_progress && return
     tail -n 60 "$log" >&2
