@@ -4,6 +4,9 @@ set(ZUV_STARTER_DIR ${PROJECT_BINARY_DIR}/starter)
 file(MAKE_DIRECTORY ${ZUV_STARTER_DIR})
 file(TOUCH ${ZUV_STARTER_DIR}/LPT1)
 
+# The operator's guide gives the access code of this build.
+configure_file(${PROJECT_SOURCE_DIR}/data/ZUV.DOC ${ZUV_STARTER_DIR}/ZUV.DOC @ONLY)
+
 # The tool takes only the two programs' record code, so that it need not wait for the rest of them.
 add_executable(make_starter_files tools/make_starter_files.cpp tools/data_text.cpp
                planner/database/member.cpp tracker/setup.cpp)
