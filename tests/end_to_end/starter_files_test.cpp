@@ -69,6 +69,7 @@ TEST_F(StarterFiles, TheMainBaseIsFullAndItsPlacesLieWhereTheyShould) {
     for (const Station& place : database.Members) {
         const double ahead = AsDouble(place.GMT - SiteOf(place.position).E * RD / 15);
         EXPECT_LT(std::abs(std::remainder(ahead, 24)), 2.5) << place.CALL;
+        EXPECT_LT(place.position.LAD, 90) << "no azimuth can be given at " << place.CALL;
     }
 }
 
