@@ -41,9 +41,9 @@ void DrawIntro() {
     Yagi(5, 2);
     Yagi(65, 2);
     WriteLines(31, 1, Yellow,
-               {"─── ╔╗  ╔═╗ ╔═ ╥  ╥ ╥"_cp,  //
-                "THE ╠╩╗ ╠╦╝ ╠═ ║  ╠╦╝"_cp,  //
-                "─── ╚═╝ ╨╚═ ╚═ ╚═ ╨╚═"_cp});
+               {"─── ╔╗  ╔═╗ ╔═ ╥  ╥╔═"_cp,  //
+                "THE ╠╩╗ ╠╦╝ ╠═ ║  ╠╩╗"_cp,  //
+                "─── ╚═╝ ╨╚═ ╚═ ╚═ ╨ ╨"_cp});
     for (const auto& [x, y, letter] : kName) {
         BlockLetter(x, y, letter);
     }
