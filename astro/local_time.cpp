@@ -7,8 +7,6 @@
 namespace zuv {
 namespace {
 
-constexpr int kMinutesInDay = 24 * 60;
-
 /// The entry field has no lower limit and a file may hold anything; a hundred hours keep every
 /// such offset within the calendar's reach.
 Real Bounded(Real GMT) { return std::clamp<Real>(GMT, -100, 100); }

@@ -9,6 +9,8 @@
 
 namespace zuv {
 
+inline constexpr int kMinutesInDay = 24 * 60;
+
 enum class Season : std::int16_t { Winter = 0, Summer = 1 };
 
 /// "Winter" or "Summer"; empty for a stored value that is neither.

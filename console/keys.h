@@ -37,7 +37,8 @@ struct Keystroke {
 /// Waits for one whole keystroke. One that has no code in `set` gets the code `previous`.
 Keystroke InKey(KeySet set = KeySet::Full, KeyType previous = NullKey);
 
-/// The bytes that the keyboard sends for a code; none for a code that stands for many keys.
+/// The reverse, for scripts of keys: the bytes that the keyboard sends for a code; none for a code
+/// that stands for many keys.
 std::string BytesOf(KeyType key);
 
 constexpr char UpCase(char letter) {

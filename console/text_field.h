@@ -29,9 +29,6 @@ struct TextEntry {
 /// character, and other control and extended keys are ignored.
 TextEntry TextCheck(const TextField& field, std::string_view offered);
 
-inline constexpr std::string_view kHemispheres = "NS";
-inline constexpr std::string_view kSides = "EW";
-
 struct LetterField {
     int x = 1;
     int y = 1;

@@ -128,7 +128,7 @@ Band TakeBand(Settings& text) {
     Band band = Band::MHz50;
     while (Whole(Megahertz(band)) != frequency) {
         if (band == Band::MHz24000) line.Fail(frequency + " MHz is no band");
-        band = Next(band, Band::MHz50, Band::MHz24000);
+        band = NextBand(band);
     }
     return band;
 }

@@ -1,7 +1,6 @@
 #include "astro/forms/station_form.h"
 
-#include <array>
-
+#include "astro/forms/angle_fields.h"
 #include "console/screen.h"
 #include "console/text_field.h"
 #include "console/write.h"
@@ -20,37 +19,12 @@ constexpr TextField kQthField{32, 11, kQthLength};
 
 constexpr int kZoneColumn = 50;
 constexpr int kZoneRow = 10;
-constexpr int kLetterColumn = 54;
+constexpr int kLatitudeRow = 12;
+constexpr int kLongitudeRow = 13;
 constexpr int kHelpRow = 15;
 
-/// The degrees, the minutes or the seconds of an angle.
-struct Figure {
-    int Coordinates::*value;
-    int x;
-    std::string_view pattern;  ///< an x for each digit
-    int MaxValue;
-    std::string_view unit;
-};
-
-struct AngleRow {
-    int y;
-    std::array<Figure, 3> figures;
-    char Coordinates::*letter;
-    std::string_view letters;
-};
-
-constexpr AngleRow kLatitude{12,
-                             {{{&Coordinates::LAD, 33, "xx", 89, "deg"},
-                               {&Coordinates::LAM, 40, "xx", 59, "min"},
-                               {&Coordinates::Lase, 47, "xx", 59, "sec"}}},
-                             &Coordinates::LAS,
-                             kHemispheres};
-constexpr AngleRow kLongitude{13,
-                              {{{&Coordinates::LOD, 32, "xxx", 179, "deg"},
-                                {&Coordinates::LOM, 40, "xx", 59, "min"},
-                                {&Coordinates::Lose, 47, "xx", 59, "sec"}}},
-                              &Coordinates::LOS,
-                              kSides};
+constexpr AngleRow kLatitudeCells(kLatitude, 33, 40, 47, 54);
+constexpr AngleRow kLongitudeCells(kLongitude, 32, 40, 47, 54);
 
 void ShowText(const TextField& field, std::string_view text) {
     Write(field.x, field.y, Blanks(field.length));
@@ -62,18 +36,21 @@ void ShowZone(Real GMT) {
     Write(kZoneColumn, kZoneRow, Value(Fixed(GMT, 2, 1)));
 }
 
-void ShowFigure(const Figure& figure, int y, int value) {
-    const int digits = Length(figure.pattern);
-    Write(figure.x, y, Value(RightAligned(ZeroPadded(value, digits), digits)));
+void ShowFigure(const AngleRow::Cell& cell, int y, const Coordinates& position) {
+    const int digits = cell.figure.Digits();
+    Write(cell.x, y, Value(RightAligned(ZeroPadded(position.*cell.figure.value, digits), digits)));
 }
 
-void ShowAngle(const AngleRow& row, const Coordinates& position) {
-    for (const Figure& figure : row.figures) {
-        ShowFigure(figure, row.y, position.*figure.value);
-        Write(figure.x + Length(figure.pattern) + 1, row.y, Green, figure.unit);
+void ShowAngle(const AngleRow& row, int y, const Coordinates& position) {
+    constexpr std::string_view kUnits[] = {"deg", "min", "sec"};
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+        const AngleRow::Cell& cell = row.cells[i];
+        ShowFigure(cell, y, position);
+        Write(cell.x + cell.figure.Digits() + 1, y, Green, kUnits[i]);
     }
-    Write(kLetterColumn, row.y, Yellow, position.*row.letter);
-    Write(kLetterColumn + 2, row.y, Green, row.letters.front(), '/', row.letters.back());
+    const auto& [letter, letters] = row.letter;
+    Write(row.letter_x, y, Yellow, position.*letter);
+    Write(row.letter_x + 2, y, Green, letters.front(), '/', letters.back());
 }
 
 void ShowForm(const Station& station, std::string_view title) {
@@ -84,8 +61,8 @@ void ShowForm(const Station& station, std::string_view title) {
     ShowText(kCallField, station.CALL);
     ShowZone(station.GMT);
     ShowText(kQthField, station.QTH);
-    ShowAngle(kLatitude, station.position);
-    ShowAngle(kLongitude, station.position);
+    ShowAngle(kLatitudeCells, kLatitudeRow, station.position);
+    ShowAngle(kLongitudeCells, kLongitudeRow, station.position);
     Write(25, kHelpRow, White, "Complete each entry with a CR");
 }
 
@@ -99,22 +76,16 @@ bool EditText(const TextField& field, std::string& text) {
 }
 
 /// False when Esc leaves the form.
-bool EditAngle(const AngleRow& row, Coordinates& position, Refusal refusal) {
-    for (const Figure& figure : row.figures) {
-        int& value = position.*figure.value;
-        value = WholeNumberCheck({.x = figure.x,
-                                  .y = row.y,
-                                  .NumFig = Length(figure.pattern),
-                                  .places = Length(figure.pattern),
-                                  .pattern = figure.pattern,
-                                  .MaxValue = figure.MaxValue,
-                                  .refusal = refusal},
-                                 value);
-        ShowFigure(figure, row.y, value);
+bool EditAngle(const AngleRow& row, int y, Coordinates& position, Refusal refusal) {
+    for (const AngleRow::Cell& cell : row.cells) {
+        int& value = position.*cell.figure.value;
+        value = WholeNumberCheck(cell.figure.FieldAt(cell.x, y, refusal), value);
+        ShowFigure(cell, y, position);
     }
+    char& held = position.*row.letter.value;
     const std::optional<char> letter =
-        LetterCheckOrEscape({kLetterColumn, row.y, row.letters, refusal}, position.*row.letter);
-    if (letter) position.*row.letter = *letter;
+        LetterCheckOrEscape({row.letter_x, y, row.letter.letters, refusal}, held);
+    held = letter.value_or(held);
     return letter.has_value();
 }
 
@@ -123,8 +94,9 @@ bool EditFields(Station& station, Refusal refusal) {
     if (!EditText(kCallField, station.CALL)) return false;
     station.GMT = NumberCheck(ZoneField(kZoneColumn, kZoneRow, refusal), station.GMT);
     ShowZone(station.GMT);
-    return EditText(kQthField, station.QTH) && EditAngle(kLatitude, station.position, refusal) &&
-           EditAngle(kLongitude, station.position, refusal);
+    return EditText(kQthField, station.QTH) &&
+           EditAngle(kLatitudeCells, kLatitudeRow, station.position, refusal) &&
+           EditAngle(kLongitudeCells, kLongitudeRow, station.position, refusal);
 }
 
 FormEnding AskToSave() {

@@ -4,6 +4,14 @@
 #include "real/text.h"
 
 namespace zuv {
+namespace {
+
+constexpr int kDopplerWidth = Length("-9999");
+constexpr int kKilo = 1000;
+
+bool FitsInHertz(Real shift) { return Abs(Int(shift)) <= 9999; }
+
+}  // namespace
 
 MountAngles AnglesFor(Mount mount, const Sighting& seen) {
     if (mount == Mount::Polar) return {FNA(seen.GH), FNA(seen.DC)};
@@ -16,9 +24,14 @@ void ShowDopplerLine(Real D1, Real BAND, Colour caption, Colour unit) {
           Value(Fixed(Int(D1), 5, 0)), unit, " Hz ");
 }
 
+std::string DopplerText(Real shift) {
+    const Real hertz = Int(shift);
+    if (FitsInHertz(hertz)) return Fixed(hertz, kDopplerWidth, 0);
+    return Fixed(hertz / kKilo, kDopplerWidth, hertz < 0 ? 1 : 2);
+}
+
 std::string DxDopplerText(Real D2) {
-    if (Abs(Int(D2)) <= 9999) return Fixed(Int(D2), 5, 0);
-    return Fixed(Int(D2 / 1000), 2, D2 < 0 ? 1 : 2);
+    return DopplerText(FitsInHertz(D2) ? D2 : Int(D2 / kKilo) * kKilo);
 }
 
 std::string SpatialOffsetText(Real offset) { return Fixed(offset, 3, 0) + kDegree; }

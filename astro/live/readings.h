@@ -1,6 +1,6 @@
 #pragma once
 
-// What the real-time display and the automatic tracking screen both show of a target.
+// What the real-time display, the automatic tracking screen and the tables show alike of a target.
 
 #include <string>
 
@@ -26,8 +26,11 @@ inline bool IsUp(const Sighting& seen) { return FNA(seen.EL) > 0; }
 /// `caption`, the shift in yellow and the last unit in `unit`.
 void ShowDopplerLine(Real D1, Real BAND, Colour caption, Colour unit);
 
-/// The shift between two stations in five columns: hertz while they fit, " 5000", and beyond that
-/// whole kilohertz, which the decimal point tells apart: "12.00", "-12.0".
+/// A shift in five columns: whole hertz while they fit, " 5000", and beyond that kilohertz, which
+/// the decimal point tells apart: "12.35", "-12.3".
+std::string DopplerText(Real shift);
+
+/// The same for the shift between two stations, which drops the fraction of a kilohertz: "12.00".
 std::string DxDopplerText(Real D2);
 
 /// "-80°", in four columns, for a `SpatialOffset`.

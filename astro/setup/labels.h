@@ -1,7 +1,7 @@
 #pragma once
 
-// The menu items that the General Setup of the planner and of the tracker have in common: their
-// labels, and what choosing one does. A stored number that has no name gives an empty label.
+// The labels that the General Setup menus of the planner and of the tracker have in common. A
+// stored number that has no name gives an empty label.
 
 #include <string>
 #include <string_view>
@@ -29,9 +29,5 @@ std::string ClockModeLabel(ClockMode mode) {
                                                    : mode == ClockMode::Utc ? "UTC"
                                                                             : "");
 }
-
-constexpr Band NextBand(Band band) { return Next(band, Band::MHz50, Band::MHz24000); }
-constexpr Mount OtherMount(Mount mount) { return Next(mount, Mount::AzEl, Mount::Polar); }
-constexpr Switch Toggled(Switch setting) { return Next(setting, Switch::Off, Switch::On); }
 
 }  // namespace zuv

@@ -68,4 +68,9 @@ constexpr Enum Previous(Enum value, Enum first, Enum last) {
     return value <= first || value > last ? last : static_cast<Enum>(static_cast<int>(value) - 1);
 }
 
+constexpr Band NextBand(Band band) { return Next(band, Band::MHz50, Band::MHz24000); }
+constexpr Band PreviousBand(Band band) { return Previous(band, Band::MHz50, Band::MHz24000); }
+constexpr Mount OtherMount(Mount mount) { return Next(mount, Mount::AzEl, Mount::Polar); }
+constexpr Switch Toggled(Switch setting) { return Next(setting, Switch::Off, Switch::On); }
+
 }  // namespace zuv

@@ -4,6 +4,7 @@
 #include "console/number_field.h"
 #include "console/screen.h"
 #include "console/write.h"
+#include "planner/beam_width_field.h"
 #include "planner/calculators/figure.h"
 #include "planner/calculators/link_budget.h"
 #include "platform/speaker.h"
@@ -42,13 +43,28 @@ struct Column {
     NumberField field;  ///< but for its row
 };
 
+/// For watts or hertz.
+constexpr NumberField WholeField(int x, Real least) {
+    return {
+        .x = x, .NumFig = 4, .places = 4, .pattern = "xxxx", .MaxValue = 9999, .MinValue = least};
+}
+
+constexpr NumberField DecibelField(int x, std::string_view pattern, Real most) {
+    return {.x = x,
+            .NumFig = Length(pattern),
+            .places = 2,
+            .decimal = 1,
+            .pattern = pattern,
+            .MaxValue = most};
+}
+
 constexpr Column kEquipmentColumns[] = {
-    {&Equipment::Tx_Output, {14, 0, 4, 4, 0, "xxxx", 9999, 1}},
-    {&Equipment::Tx_Feed, {23, 0, 3, 2, 1, "x.x", 9.9}},
-    {&Equipment::Rx_NF, {29, 0, 3, 2, 1, "x.x", 9.9}},
-    {&Equipment::Rx_Feed, {35, 0, 3, 2, 1, "x.x", 9.9}},
-    {&Equipment::Rx_BW, {42, 0, 4, 4, 0, "xxxx", 9999, kAboveZero}},
-    {&Equipment::Ant_Gain, {49, 0, 4, 2, 1, "xx.x", 70}},
+    {&Equipment::Tx_Output, WholeField(14, 1)},
+    {&Equipment::Tx_Feed, DecibelField(23, "x.x", 9.9)},
+    {&Equipment::Rx_NF, DecibelField(29, "x.x", 9.9)},
+    {&Equipment::Rx_Feed, DecibelField(35, "x.x", 9.9)},
+    {&Equipment::Rx_BW, WholeField(42, kAboveZero)},
+    {&Equipment::Ant_Gain, DecibelField(49, "xx.x", 70)},
 };
 constexpr int kColumnCount = std::size(kEquipmentColumns);
 constexpr int kGainColumn = kColumnCount - 1;
@@ -162,7 +178,7 @@ void EditCell(filedata& setup, const Cell& cell) {
 
 Real AskBeamWidth(std::string_view plane, int x, int y, Real offered) {
     Write(10, y, LightCyan, "-3dB ", plane, " Plane     ", kDegree, Yellow);
-    return NumberCheck({x, y, 4, 1, 1, "  ", 99.9, kAboveZero}, offered);
+    return NumberCheck(BeamWidthField(x, y, "  "), offered);
 }
 
 /// Gives station A the gain of two beam widths; the second becomes the set-up's beam width.
@@ -189,8 +205,8 @@ void ZUV_Calc(filedata& setup) {
             case RightArrow: cell.column = (cell.column + 1) % kColumnCount; break;
             case UpArrow:
             case DownArrow: cell.row = Other(cell.row); break;
-            case PlusKey: setup.B = Next(setup.B, Band::MHz50, Band::MHz24000); break;
-            case MinusKey: setup.B = Previous(setup.B, Band::MHz50, Band::MHz24000); break;
+            case PlusKey: setup.B = NextBand(setup.B); break;
+            case MinusKey: setup.B = PreviousBand(setup.B); break;
             case CarriageReturn: EditCell(setup, cell); break;
             case F2: HomeSave(setup); break;
             case F3:

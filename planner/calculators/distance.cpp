@@ -1,13 +1,14 @@
 #include "planner/calculators/distance.h"
 
+#include "astro/forms/angle_fields.h"
 #include "astro/forms/locator_entry.h"
 #include "astro/geodesic.h"
 #include "astro/locator.h"
 #include "console/keys.h"
 #include "console/number_field.h"
 #include "console/screen.h"
+#include "console/text_field.h"
 #include "console/write.h"
-#include "platform/speaker.h"
 #include "real/text.h"
 
 namespace zuv::planner {
@@ -39,35 +40,8 @@ constexpr int kResultColumn = 45;
 constexpr int kDistanceRow = 12;
 constexpr int kBearingRow = 13;
 
-struct NumberCell {
-    int Coordinates::*value;
-    int x;
-    int width;
-    int most;
-};
-
-/// The cells of a latitude or a longitude.
-struct AngleCells {
-    NumberCell numbers[3];
-    char Coordinates::*letter;
-    int letter_x;
-    std::string_view letters;
-};
-
-constexpr AngleCells kAngles[] = {
-    {{{&Coordinates::LAD, 17, 2, 89},
-      {&Coordinates::LAM, 22, 2, 59},
-      {&Coordinates::Lase, 27, 2, 59}},
-     &Coordinates::LAS,
-     32,
-     "NS"},
-    {{{&Coordinates::LOD, 36, 3, 179},
-      {&Coordinates::LOM, 42, 2, 59},
-      {&Coordinates::Lose, 47, 2, 59}},
-     &Coordinates::LOS,
-     52,
-     "EW"},
-};
+constexpr AngleRow kAngles[] = {{kLatitude, 17, 22, 27, 32}, {kLongitude, 36, 42, 47, 52}};
+constexpr int kTestDataColumn = kAngles[0].cells[0].x;
 
 /// What the entries offer when there is no DX station.
 constexpr Coordinates kNoPosition{.LAS = 'S', .LOS = 'E'};
@@ -85,11 +59,11 @@ void ShowHome(const Station& home) {
     constexpr int kRow = PositionRow(kHomeTop);
     ShowPanel(kHomeTop, {LightRed, "HOME STATION"}, home.CALL, home.QTH);
     TextColor(Yellow);
-    for (const AngleCells& angle : kAngles) {
-        for (const NumberCell& cell : angle.numbers) {
-            Write(cell.x, kRow, Whole(home.position.*cell.value));
+    for (const AngleRow& angle : kAngles) {
+        for (const auto& [figure, x] : angle.cells) {
+            Write(x, kRow, Whole(home.position.*figure.value));
         }
-        Write(angle.letter_x, kRow, home.position.*angle.letter);
+        Write(angle.letter_x, kRow, home.position.*angle.letter.value);
     }
     Write(kGridColumn, kRow, DisplayForm(LocatorOf(home.position)));
 }
@@ -109,19 +83,19 @@ void ShowDxPanel(std::string_view CALL, std::string_view QTH) {
 
 void ShowDxPosition(const Coordinates& position) {
     TextColor(LightCyan);
-    for (const AngleCells& angle : kAngles) {
-        for (const NumberCell& cell : angle.numbers) {
-            Write(cell.x, kDxRow, Whole(position.*cell.value, cell.width), ' ');
+    for (const AngleRow& angle : kAngles) {
+        for (const auto& [figure, x] : angle.cells) {
+            Write(x, kDxRow, Whole(position.*figure.value, figure.Digits()), ' ');
         }
-        Write(angle.letter_x, kDxRow, position.*angle.letter);
+        Write(angle.letter_x, kDxRow, position.*angle.letter.value);
     }
 }
 
 void ShowPlaceholders() {
     TextColor(LightCyan);
-    for (const AngleCells& angle : kAngles) {
-        for (const NumberCell& cell : angle.numbers) {
-            Write(cell.x, kDxRow, Repeated('x', cell.width));
+    for (const AngleRow& angle : kAngles) {
+        for (const auto& [figure, x] : angle.cells) {
+            Write(x, kDxRow, figure.pattern);
         }
         Write(angle.letter_x, kDxRow, 'x');
     }
@@ -158,32 +132,26 @@ void MarkAsTestData() {
     Write(kNameColumn, CallRow(kDxTop), Blanks(12));
 }
 
-int AskNumber(const NumberCell& cell, int previous) {
-    const std::string pattern = Blanks(cell.width);
+int AskNumber(const AngleFigure& figure, int x, int previous) {
+    const std::string no_pattern = Blanks(figure.Digits());
+    NumberField field = figure.FieldAt(x, kDxRow);
+    field.pattern = no_pattern;
     // Rounded, since that is how the field shows a fraction.
-    return Round(
-        NumberCheck({cell.x, kDxRow, cell.width, cell.width, 0, pattern, cell.most}, previous));
+    return Round(NumberCheck(field, previous));
 }
 
-char AskLetter(const AngleCells& angle, char previous) {
-    while (true) {
-        Write(angle.letter_x, kDxRow, '?');
-        GotoXY(angle.letter_x, kDxRow);
-        const Keystroke stroke = InKey();
-        if (stroke.Key == CarriageReturn) return previous;
-        if (angle.letters.find(stroke.Letter()) != std::string_view::npos) return stroke.Letter();
-        Bell();
-    }
+char AskLetter(const AngleRow& angle, char previous) {
+    Write(angle.letter_x, kDxRow, '?');
+    return LetterCheck({angle.letter_x, kDxRow, angle.letter.letters}, previous);
 }
 
 Coordinates EnterTestData(Coordinates position) {
     MarkAsTestData();
-    for (const AngleCells& angle : kAngles) {
-        for (const NumberCell& cell : angle.numbers) {
-            position.*cell.value = AskNumber(cell, position.*cell.value);
+    for (const AngleRow& angle : kAngles) {
+        for (const auto& [figure, x] : angle.cells) {
+            position.*figure.value = AskNumber(figure, x, position.*figure.value);
         }
-        position.*angle.letter = AskLetter(angle, position.*angle.letter);
-        Write(angle.letter_x, kDxRow, position.*angle.letter);
+        position.*angle.letter.value = AskLetter(angle, position.*angle.letter.value);
     }
     return position;
 }
@@ -201,7 +169,7 @@ Coordinates EnterLocator() {
 /// The field on which Enter is pressed; nothing after Esc.
 std::optional<Field> SelectField(Field field) {
     while (true) {
-        GotoXY(field == Field::Grid ? kGridColumn : kAngles[0].numbers[0].x, kDxRow);
+        GotoXY(field == Field::Grid ? kGridColumn : kTestDataColumn, kDxRow);
         switch (InKey().Key) {
             case EscapeKey: return std::nullopt;
             case CarriageReturn: return field;

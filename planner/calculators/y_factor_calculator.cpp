@@ -43,8 +43,16 @@ constexpr Caption kCaptions[] = {
 constexpr Colour kHotColour = LightRed;
 constexpr Colour kQuietColour = LightCyan;
 
-constexpr NumberField kGainField = {59, 9, 4, 2, 1, "xx.x", 50};
-constexpr NumberField kYField = {60, 13, 4, 2, 2, "x.xx", 9.99, kAboveZero};
+constexpr NumberField kGainField{
+    .x = 59, .y = 9, .NumFig = 4, .places = 2, .decimal = 1, .pattern = "xx.x", .MaxValue = 50};
+constexpr NumberField kYField{.x = 60,
+                              .y = 13,
+                              .NumFig = 4,
+                              .places = 2,
+                              .decimal = 2,
+                              .pattern = "x.xx",
+                              .MaxValue = 9.99,
+                              .MinValue = kAboveZero};
 
 // clang-format off
 enum Spot {

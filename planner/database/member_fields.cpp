@@ -14,17 +14,18 @@ constexpr MemberField kFields[] = {
     {"Prefix    ... ", "New Prefix . ", CallPart{}},
     {"QTH ... ", "New QTH ", LocationPart{}},
     {"GMT Zone  .. ", "New GMT Zone ", ZonePart{}},
-    {"Latitude in Deg ... ", "New Latitude Deg .. ", AnglePart{&Coordinates::LAD, 89}},
-    {"Latitude in Min ... ", "New Latitude Min .. ", AnglePart{&Coordinates::LAM, 59}},
-    {"Latitude in Sec ... ", "New Latitude Sec .. ", AnglePart{&Coordinates::Lase, 59}},
-    {"Latitude [N/S] ..... ", "New Latitude [N/S] . ", LetterPart{&Coordinates::LAS, kHemispheres}},
-    {"Longitude in Deg ... ", "New Longitude Deg .. ", AnglePart{&Coordinates::LOD, 179}},
-    {"Longitude in Min .. ", "New Longitude Min . ", AnglePart{&Coordinates::LOM, 59}},
-    {"Longitude in Sec .. ", "New Longitude Sec . ", AnglePart{&Coordinates::Lose, 59}},
-    {"Longitude [E/W] .... ", "New Longitude [E/W] . ", LetterPart{&Coordinates::LOS, kSides}},
+    {"Latitude in Deg ... ", "New Latitude Deg .. ", kLatitude.degrees},
+    {"Latitude in Min ... ", "New Latitude Min .. ", kLatitude.minutes},
+    {"Latitude in Sec ... ", "New Latitude Sec .. ", kLatitude.seconds},
+    {"Latitude [N/S] ..... ", "New Latitude [N/S] . ", kLatitude.letter},
+    {"Longitude in Deg ... ", "New Longitude Deg .. ", kLongitude.degrees},
+    {"Longitude in Min .. ", "New Longitude Min . ", kLongitude.minutes},
+    {"Longitude in Sec .. ", "New Longitude Sec . ", kLongitude.seconds},
+    {"Longitude [E/W] .... ", "New Longitude [E/W] . ", kLongitude.letter},
 };
 
 constexpr NumberField kZoneField = ZoneField(40, kPromptRow);
+constexpr int kFigureColumn = 46;
 
 struct Shown {
     const Member& record;
@@ -32,8 +33,8 @@ struct Shown {
     std::string operator()(CallPart /*part*/) const { return record.CALL; }
     std::string operator()(LocationPart /*part*/) const { return record.QTH; }
     std::string operator()(ZonePart /*part*/) const { return Fixed(record.GMT, 2, 1); }
-    std::string operator()(AnglePart part) const { return Whole(record.position.*part.value); }
-    std::string operator()(LetterPart part) const { return {record.position.*part.value}; }
+    std::string operator()(AngleFigure part) const { return Whole(record.position.*part.value); }
+    std::string operator()(AngleLetter part) const { return {record.position.*part.value}; }
 };
 
 /// Texts and letters are typed where the prompt has left the cursor.
@@ -48,7 +49,11 @@ struct Entered {
     }
 
     KeyType operator()(CallPart part) const {
-        return Text({WhereX(), kPromptRow, kCallLength, kCallLength, true, part.way_out},
+        return Text({.x = WhereX(),
+                     .y = kPromptRow,
+                     .length = kCallLength,
+                     .capitals = true,
+                     .way_out = part.way_out},
                     &Member::CALL);
     }
 
@@ -62,22 +67,15 @@ struct Entered {
         return NullKey;
     }
 
-    KeyType operator()(AnglePart part) const {
-        const int digits = Length(Whole(part.largest));
-        const std::string pattern = Repeated('x', digits);
-        const NumberField field{.x = 46,
-                                .y = kPromptRow,
-                                .NumFig = digits,
-                                .places = digits,
-                                .pattern = pattern,
-                                .MaxValue = part.largest};
+    KeyType operator()(AngleFigure part) const {
         int& value = record.position.*part.value;
         int& offered = TempDX.position.*part.value;
-        value = offered = Trunc16(NumberCheck(field, value, offered));
+        value = offered =
+            Trunc16(NumberCheck(part.FieldAt(kFigureColumn, kPromptRow), value, offered));
         return NullKey;
     }
 
-    KeyType operator()(LetterPart part) const {
+    KeyType operator()(AngleLetter part) const {
         char& offered = TempDX.position.*part.value;
         offered = LetterCheck({WhereX(), kPromptRow, part.letters}, offered);
         record.position.*part.value = offered;

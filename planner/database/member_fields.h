@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "astro/forms/angle_fields.h"
 #include "console/keys.h"
 #include "planner/database/member.h"
 
@@ -20,20 +21,10 @@ struct LocationPart {};
 
 struct ZonePart {};
 
-struct AnglePart {
-    int Coordinates::*value;
-    int largest;
-};
-
-struct LetterPart {
-    char Coordinates::*value;
-    std::string_view letters;
-};
-
 struct MemberField {
     std::string_view label;   ///< in front of the value that a record has
     std::string_view prompt;  ///< in front of the new one
-    std::variant<CallPart, LocationPart, ZonePart, AnglePart, LetterPart> part;
+    std::variant<CallPart, LocationPart, ZonePart, AngleFigure, AngleLetter> part;
 };
 
 /// All of them, in the order in which they are asked: the call and the location come first.

@@ -31,8 +31,20 @@ struct Section {
     constexpr int PageSize() const { return columns * kRowsOnPage; }
 };
 
-constexpr Section kMainBase{1, 1, 3, 3, 26, 4, 10};
-constexpr Section kUserBase{kFirstUserPage, kMainBaseSize + 1, 2, 6, 37, 6, 18};
+constexpr Section kMainBase{.first_page = 1,
+                            .first_record = 1,
+                            .columns = 3,
+                            .left = 3,
+                            .pitch = 26,
+                            .call_at = 4,
+                            .location_at = 10};
+constexpr Section kUserBase{.first_page = kFirstUserPage,
+                            .first_record = kMainBaseSize + 1,
+                            .columns = 2,
+                            .left = 6,
+                            .pitch = 37,
+                            .call_at = 6,
+                            .location_at = 18};
 
 // Past the console output, so that a control character in a file cannot move the cursor.
 void ShowEntry(int x, int y, const Section& section, int number, const Member& member) {

@@ -3,22 +3,21 @@
 #include "console/number_field.h"
 #include "console/screen.h"
 #include "console/write.h"
+#include "planner/beam_width_field.h"
 #include "real/text.h"
 
 namespace zuv::planner {
 namespace {
 
-constexpr NumberField kIntervalField{
-    .x = 18, .y = 15, .NumFig = 4, .places = 4, .pattern = "xxxx", .MaxValue = 1440, .MinValue = 1};
+constexpr NumberField kIntervalField{.x = 18,
+                                     .y = 15,
+                                     .NumFig = 4,
+                                     .places = 4,
+                                     .pattern = "xxxx",
+                                     .MaxValue = kMinutesInDay,
+                                     .MinValue = 1};
 
-constexpr NumberField kBeamWidthField{.x = 25,
-                                      .y = 15,
-                                      .NumFig = 4,
-                                      .places = 1,
-                                      .decimal = 1,
-                                      .pattern = "xx.x",
-                                      .MaxValue = 99.9,
-                                      .MinValue = kAboveZero};
+constexpr NumberField kBeamWidthField = BeamWidthField(25, 15, "xx.x");
 
 struct PageRow {
     int y;

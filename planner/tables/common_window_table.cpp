@@ -73,7 +73,7 @@ std::optional<Row> CommonRow(const TableInputs& inputs, const Step& step) {
     const Site home_site = SiteOf(setup.home.position);
     const Site dx_site = SiteOf(inputs.dx.position);
     const MoonPlace place = MoonAt(step.moment);
-    if (!IsUp(place, dx_site, step.moment) || !IsUp(place, home_site, step.moment)) {
+    if (!IsListed(place, dx_site, step.moment) || !IsListed(place, home_site, step.moment)) {
         return std::nullopt;
     }
 

@@ -10,8 +10,6 @@
 namespace zuv::planner {
 namespace {
 
-constexpr int kMinutesInDay = 24 * 60;
-
 /// One run of a table. Its times are whole minutes, so that no interval drifts, and they run on
 /// across midnight: each day begins at the time that the day before carried over.
 class TableRun {
@@ -116,7 +114,7 @@ private:
 
 }  // namespace
 
-bool IsUp(const Equatorial& place, const Site& site, const Moment& moment) {
+bool IsListed(const Equatorial& place, const Site& site, const Moment& moment) {
     return FNA(Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS).EL) >= 1;
 }
 

@@ -41,7 +41,7 @@ struct TimeTable {
 };
 
 /// Whether a body stands high enough to be listed: a degree, as seen from the Earth's centre.
-bool IsUp(const Equatorial& place, const Site& site, const Moment& moment);
+bool IsListed(const Equatorial& place, const Site& site, const Moment& moment);
 
 /// Reads the sky table, opens the date form and runs `table` until Esc.
 void RunTable(const TimeTable& table, filedata& setup, const DxStation& dx, TableMemory& memory);

@@ -53,8 +53,7 @@ struct Layout {
 /// What one column says in one row: a text that is as wide as the column.
 struct Cell {
     std::string text;
-    int highlighted =
-        0;  ///< so many characters are in `highlight`, the rest in the column's colour
+    int highlighted = 0;  ///< so many characters from the left are in `highlight`
     Colour highlight = White;
 };
 

@@ -1,5 +1,6 @@
 // The Moon at the home station: where it stands, the sky behind it, its echo, and the Sun.
 
+#include "astro/live/readings.h"
 #include "console/write.h"
 #include "planner/tables/driver.h"
 
@@ -66,7 +67,7 @@ std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home = SiteOf(setup.home.position);
     const MoonPlace place = MoonAt(step.moment);
-    if (!IsUp(place, home, step.moment)) return std::nullopt;
+    if (!IsListed(place, home, step.moment)) return std::nullopt;
 
     const MoonSighting moon = SightMoon(place, home, step.moment);
     const Sighting sun = Sight(SunAt(step.moment), home, step.moment);
@@ -81,7 +82,7 @@ std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
         DopplerCell(DopplerShift(moon, moon, Freq_Band(setup.B))),
         PathLossCell((10 * PathGain(moon.RO) + 0.5) / 10, 2),
     };
-    if (FNA(sun.EL) > 0) row.insert(row.end(), {AngleCell(sun.AZ, 6, 2), AngleCell(sun.EL, 5, 2)});
+    if (IsUp(sun)) row.insert(row.end(), {AngleCell(sun.AZ, 6, 2), AngleCell(sun.EL, 5, 2)});
     return row;
 }
 

@@ -2,6 +2,7 @@
 
 #include "astro/sources.h"
 #include "console/write.h"
+#include "planner/calculators/link_budget.h"
 #include "planner/tables/driver.h"
 #include "real/text.h"
 
@@ -43,7 +44,7 @@ constexpr Real kDipoleGain = 2.1;
 /// The gain of an antenna, estimated from its beam width in degrees, less `reference` dB.
 std::string GainText(Real BW, Real reference = 0) {
     if (BW <= 0) return "-----";
-    return Fitted(Fixed(10 * Log10(32027 / (BW * BW)) - reference, 2, 2), Length("100.00"));
+    return Fitted(Fixed(GainOfBeam(BW, BW) - reference, 2, 2), Length("100.00"));
 }
 
 void Header4(const TableInputs& inputs, std::string_view date) {
@@ -94,7 +95,7 @@ std::optional<Row> NoiseRow(const TableInputs& inputs, const Step& step) {
     const Site home = SiteOf(setup.home.position);
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     for (const ListedSource& source : kSources) {
-        if (IsUp(source.place, home, step.moment)) {
+        if (IsListed(source.place, home, step.moment)) {
             const Sighting seen = Sight(source.place, home, step.moment);
             row.insert(row.end(), {AngleCell(seen.AZ, 3, 0), AngleCell(seen.EL, 2, 0)});
         } else {

@@ -67,7 +67,7 @@ std::optional<Row> SunRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home = SiteOf(setup.home.position);
     const Equatorial sun = SunAt(step.moment);
-    if (!IsUp(sun, home, step.moment)) return std::nullopt;
+    if (!IsListed(sun, home, step.moment)) return std::nullopt;
 
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     AddBody(row, Sight(sun, home, step.moment));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "astro/calendar.h"
+#include "astro/live/readings.h"
 #include "console/write.h"
 #include "real/text.h"
 
@@ -49,12 +50,7 @@ Cell LocalTimeCell(Real GM, Real GMT, Season season) {
 
 Cell AngleCell(Real angle, int width, int decimals) { return {Fixed(FNA(angle), width, decimals)}; }
 
-Cell DopplerCell(Real hertz) {
-    constexpr int kWidth = 5;
-    const Real whole = Int(hertz);
-    if (Abs(whole) <= 9999) return {Fixed(whole, kWidth, 0)};
-    return {Fixed(whole / 1000, kWidth, whole < 0 ? 1 : 2)};
-}
+Cell DopplerCell(Real hertz) { return {DopplerText(hertz)}; }
 
 Real PathGain(Real RO) { return -10 * Log10(RO * RO * RO * RO); }
 

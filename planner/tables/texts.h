@@ -34,7 +34,6 @@ Cell LocalTimeCell(Real GM, Real GMT, Season season = Season::Winter);
 /// In degrees, from radians.
 Cell AngleCell(Real angle, int width, int decimals);
 
-/// Whole hertz as long as five characters hold them with a sign; kilohertz beyond.
 Cell DopplerCell(Real hertz);
 
 /// The gain in dB of an echo from distance RO, in mean distances, over one from the mean distance.

@@ -48,14 +48,14 @@ TEST_F(TextFieldTest, EndsByEnterByItselfOrByAWayOut) {
 }
 
 TEST_F(TextFieldTest, OnlyItsLettersEndALetterField) {
-    Start([this] { letter = LetterCheck({10, 5, kHemispheres}, '-'); });
+    Start([this] { letter = LetterCheck({10, 5, "NS"}, '-'); });
     Press("x", DelKey, "\r", EscapeKey);  // the scan code of Delete is the code of 'S'
     EXPECT_EQ(front.bells, 4);
     Press("s");
     EXPECT_EQ(letter, 'S');
     EXPECT_TRUE(Shows(10, 5, "S"));
 
-    Start([this] { letter = LetterCheck({10, 5, kSides}, 'w'); });
+    Start([this] { letter = LetterCheck({10, 5, "EW"}, 'w'); });
     Press("\r");
     EXPECT_EQ(letter, 'W');
 }
