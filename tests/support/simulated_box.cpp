@@ -5,8 +5,6 @@
 #include <deque>
 #include <utility>
 
-#include "platform/uart.h"
-
 namespace zuv::test {
 namespace {
 
@@ -28,8 +26,13 @@ public:
     explicit LineToBox(SimulatedBox& box) : box_(box) {}
 
     void Send(std::uint8_t byte) override {
+        Duration lead = box_.reply_time;
+        for (const std::uint8_t stray : std::exchange(box_.stray_bytes, {})) {
+            lead = lead * 3 / 4;
+            replies_.push_back({stray, Uptime() + box_.reply_time - lead});
+        }
         if (const auto reply = box_.Answer(byte, Uptime())) {
-            replies_.push_back({*reply, Uptime() + kExchangeTime});
+            replies_.push_back({*reply, Uptime() + box_.reply_time});
         }
     }
 

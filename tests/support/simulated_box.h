@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/serial_line.h"
+#include "platform/uart.h"
 
 namespace zuv::test {
 
@@ -75,6 +75,11 @@ public:
     /// How many more replies it gives before it falls silent; it still obeys.
     std::optional<int> replies_left;
     bool unplugged = false;  ///< it neither hears nor answers
+
+    // Of the line that `Connect` gives.
+    Duration reply_time = kExchangeTime;
+    std::vector<std::uint8_t> stray_bytes;  ///< noise, which comes in ahead of the next reply
+
     long bytes_heard = 0;
     Duration longest_unwatched{};  ///< between two bytes, with a motor running
 

@@ -1,6 +1,7 @@
 #include "tracker/box/link.h"
 
 #include <array>
+#include <utility>
 
 namespace zuv::tracker {
 namespace {
@@ -13,24 +14,33 @@ constexpr Duration kLoopBackTime = 200ms;
 constexpr Duration kProbeTime = 500ms;
 constexpr int kReplyPolls = 600;
 
+/// Odd, because exchanges that are out of step take a long and a short time by turns, and a pause
+/// is sure to catch the reply that is under way only after a long one.
+constexpr int kExchangesBetweenPauses = 99;
+constexpr int kExchangesAveraged = 16;
+constexpr int kMostBytesWaiting = 4096;  ///< so that a device that babbles cannot hold us up
+
 }  // namespace
 
 BoxLink::BoxLink() : uart_(kStopBytes) {}
 
+BoxLink::~BoxLink() {
+    // The device may be back by now, and the parting bytes reach it only if it is opened again.
+    if (cut_off_) Open(*cut_off_);
+}
+
 void BoxLink::Initialise_Port(Port port) {
-    uart_.Open(static_cast<int>(port));
+    if (cut_off_ && cut_off_ != port) {
+        Open(*cut_off_);
+        TransmitStops();
+    }
+    Open(port);
     if (!TestUart()) {
-        state_ = State::NoUart;
+        state_ = cut_off_ == port ? State::Silent : State::NoUart;
         return;
     }
     state_ = ProbeBox() ? State::Answering : State::Silent;
-
-    // A box that was cut off in mid-move has kept its motor running.
-    if (state_ == State::Answering && stops_unconfirmed_) {
-        stops_unconfirmed_ = false;
-        SendData(Command::AzimuthOff);
-        SendData(Command::ElevationOff);
-    }
+    if (cut_off_) RepeatStops();
 }
 
 std::optional<std::uint8_t> BoxLink::GetData(Channel channel) {
@@ -41,7 +51,20 @@ std::optional<std::uint8_t> BoxLink::GetData(Channel channel) {
 void BoxLink::SendData(Command command) { Exchange(static_cast<std::uint8_t>(command)); }
 
 void BoxLink::SendWithoutWaiting(Command command) {
-    if (state_ != State::Silent) uart_.Transmit(static_cast<std::uint8_t>(command));
+    if (state_ != State::Answering) return;
+    uart_.Transmit(static_cast<std::uint8_t>(command));
+    exchanges_until_pause_ = 0;
+}
+
+bool BoxLink::WasInStep() {
+    if (state_ != State::Answering) return true;
+    Pause();
+    return !std::exchange(surplus_seen_, false);
+}
+
+void BoxLink::Open(Port port) {
+    port_ = port;
+    uart_.Open(static_cast<int>(port));
 }
 
 bool BoxLink::TestUart() {
@@ -70,24 +93,61 @@ void BoxLink::DiscardStaleByte() {
     if (DataReady()) uart_.Receive();
 }
 
+void BoxLink::DiscardSurplus() {
+    for (int count = 0; count < kMostBytesWaiting && DataReady(); ++count) {
+        uart_.Receive();
+        surplus_seen_ = true;
+        exchanges_until_pause_ = 0;  // more may be under way
+    }
+}
+
+/// Gives a reply that is still under way the time to arrive, and drops it.
+void BoxLink::Pause() {
+    exchanges_until_pause_ = kExchangesBetweenPauses;
+    Delay(reply_time_ + reply_time_ / 2);
+    DiscardSurplus();
+}
+
 std::optional<std::uint8_t> BoxLink::Exchange(std::uint8_t command) {
     if (state_ == State::Silent) return std::nullopt;
-    DiscardStaleByte();
+    if (state_ == State::NoUart) return kNoUart;
+    DiscardSurplus();
+    if (--exchanges_until_pause_ <= 0) Pause();
+
+    const Duration sent = Uptime();
     uart_.Transmit(command);
     for (int polls = 0; polls <= kReplyPolls; ++polls) {
-        if (DataReady()) return uart_.Receive();
+        if (!DataReady()) continue;
+        reply_time_ += (Uptime() - sent - reply_time_) / kExchangesAveraged;
+        return uart_.Receive();
     }
     GiveUp();
     return std::nullopt;
 }
 
-/// The box may still be listening although it is not heard.
-void BoxLink::GiveUp() {
+void BoxLink::TransmitStops() {
     for (const std::uint8_t byte : kStopBytes) {
         uart_.Transmit(byte);
     }
+}
+
+/// The box may still be listening although it is not heard.
+void BoxLink::GiveUp() {
+    TransmitStops();
     state_ = State::Silent;
-    stops_unconfirmed_ = true;
+    cut_off_ = port_;
+}
+
+/// A box that was cut off in mid-move has kept its motor running. It may be there although it has
+/// failed the probe, as encoders do that have run down to an azimuth of 0.
+void BoxLink::RepeatStops() {
+    if (state_ != State::Answering) {
+        TransmitStops();
+        return;
+    }
+    cut_off_.reset();
+    SendData(Command::AzimuthOff);
+    SendData(Command::ElevationOff);
 }
 
 }  // namespace zuv::tracker

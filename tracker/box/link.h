@@ -38,9 +38,16 @@ enum class Command : std::uint8_t {
 
 /// The last bytes on the line stop both motors and release the transmitter, however the program
 /// ends and whenever the box fails to answer.
+///
+/// Nothing in a reply says what it answers. After one stray byte each reply would be taken for the
+/// next command's, for as long as the exchanges follow one another without a gap. So the link
+/// pauses a few times a second, which brings it back into step.
 class BoxLink {
 public:
     BoxLink();
+    BoxLink(const BoxLink&) = delete;
+    BoxLink& operator=(const BoxLink&) = delete;
+    ~BoxLink();
 
     /// Opens and tests the port afresh and probes the box, which takes 0.7 s.
     void Initialise_Port(Port port);
@@ -54,7 +61,11 @@ public:
     /// For a destructor: it neither waits nor throws. The next exchange drops the reply.
     void SendWithoutWaiting(Command command);
 
-    /// The box missed the probe or a later reply. Nothing is sent until the port is opened again.
+    /// Whether the replies since the last call belonged to their commands. It takes a pause.
+    bool WasInStep();
+
+    /// The box missed the probe or a later reply, or its device has vanished. Nothing is sent until
+    /// the port is opened again.
     bool Interface_Error() const { return state_ == State::Silent; }
 
     /// The port has no UART.
@@ -63,16 +74,26 @@ public:
 private:
     enum class State { NoUart, Silent, Answering };
 
+    void Open(Port port);
     bool TestUart();
     bool ProbeBox();
     bool DataReady();
     void DiscardStaleByte();
+    void DiscardSurplus();
+    void Pause();
     std::optional<std::uint8_t> Exchange(std::uint8_t command);
+    void TransmitStops();
     void GiveUp();
+    void RepeatStops();
 
     Uart uart_;
     State state_ = State::NoUart;
-    bool stops_unconfirmed_ = false;  ///< they were written to a box that may not have heard them
+    Port port_ = Port::Com1;
+    std::optional<Port> cut_off_;  ///< where a box fell silent that may not have heard the stops
+
+    Duration reply_time_ = kExchangeTime;  ///< a running mean: a USB adapter adds to it
+    int exchanges_until_pause_ = 0;
+    bool surplus_seen_ = false;  ///< a byte that no command was waiting for
 };
 
 }  // namespace zuv::tracker

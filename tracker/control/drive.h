@@ -58,6 +58,7 @@ struct Drive {
     Axis az;
     Axis el;
     Winding winding;
+    std::optional<Real> elevation_underrun;  ///< what the encoder read on passing below 0
 
     /// The target. Its elevation is a magnitude, but a declination has its sign.
     AzEl set_point;

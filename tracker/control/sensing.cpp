@@ -5,12 +5,18 @@
 namespace zuv::tracker {
 namespace {
 
-/// An encoder that changes between the bytes of a reading gives digits that do not belong
-/// together. A reading further than this from the one before is taken again.
-constexpr int kLargestEncoderStep = 150;
+/// No antenna turns further than this from one reading to the next, so such a reading is suspect.
+constexpr int kLargestStep = 150;
 
 constexpr int kPulseThreshold = 150;  ///< a pulse line is active while it reads below this
 constexpr Duration kSimulatedPulseTime = 50ms;
+
+/// A reading that jumps is dropped if a stray byte may have put the replies out of step.
+bool IsTrusted(const filedata& setup, BoxLink& link, const Drive& drive, const AzEl& reading) {
+    const bool jumps = (setup.az.IsFitted() && Abs(reading.az - drive.az.IndReal) > kLargestStep) ||
+                       (setup.el.IsFitted() && Abs(reading.el - drive.el.IndReal) > kLargestStep);
+    return !jumps || link.WasInStep();
+}
 
 bool Analog(const filedata& setup, BoxLink& link, Drive& drive) {
     const auto elevation = link.GetData(Channel::Elevation);
@@ -19,12 +25,15 @@ bool Analog(const filedata& setup, BoxLink& link, Drive& drive) {
     if (!azimuth) return false;
 
     const AxisSetup& el = setup.el;
-    drive.el.IndReal =
-        Real(*elevation) * (el.At5v - el.At0v) / kFullScale * kOneDegree + el.At0v * kOneDegree;
-
     const Real along =
         (Real(*azimuth) * AnalogAzimuthSpan(setup) / kFullScale + setup.az.At0v) * kOneDegree;
-    drive.az.IndReal = TurnsThroughNorth(setup) && along < 0 ? along + kFullTurn : along;
+    const AzEl reading{
+        TurnsThroughNorth(setup) && along < 0 ? along + kFullTurn : along,
+        Real(*elevation) * (el.At5v - el.At0v) / kFullScale * kOneDegree + el.At0v * kOneDegree};
+    if (!IsTrusted(setup, link, drive, reading)) return false;
+
+    drive.az.IndReal = reading.az;
+    drive.el.IndReal = reading.el;
     // A potentiometer knows which end it is at.
     drive.winding = {Round((along - AlongTravel(setup, drive.az.IndReal)) / kFullTurn)};
     return true;
@@ -50,19 +59,49 @@ std::optional<AzEl> Digital(BoxLink& link) {
                 el_tens * 1000 + el_units * 100 + el_tenths * 10};
 }
 
-bool CheckedDigital(const filedata& setup, BoxLink& link, Drive& drive) {
+/// An encoder that changes between the bytes of a reading gives digits that do not belong together,
+/// so a reading that jumps is taken again.
+std::optional<AzEl> SteadyDigital(BoxLink& link, const Drive& drive) {
     const auto before = drive.DigitalDisplay ? drive.Indicator() : Digital(link);
-    if (!before) return false;
+    if (!before) return std::nullopt;
     auto reading = Digital(link);
     for (const auto axis : {&AzEl::az, &AzEl::el}) {
-        if (reading && Abs((*reading).*axis - (*before).*axis) > kLargestEncoderStep) {
+        if (reading && Abs((*reading).*axis - (*before).*axis) > kLargestStep) {
             reading = Digital(link);
         }
     }
-    if (!reading) return false;
+    return reading;
+}
+
+/// The inputs of an axis that is not fitted may read anything.
+bool IsPossible(const filedata& setup, const AzEl& reading) {
+    return (!setup.az.IsFitted() || reading.az <= kFullTurn) &&
+           (!setup.el.IsFitted() || reading.el < (kHighestEncoderElevation + 1) * kOneDegree);
+}
+
+/// The elevation encoder has no sign: an antenna that runs on below 0 reads as high in the sky, and
+/// would be driven further down. It counts as 0 until it has come back.
+Real EncodedElevation(Drive& drive, Real reading) {
+    const bool follows_on = drive.winding.last.has_value();
+    std::optional<Real>& underrun = drive.elevation_underrun;
+    if (underrun) {
+        if (Abs(reading - *underrun) > kEncoderOverrun) underrun.reset();
+    } else if (follows_on && drive.el.IndReal <= kLargestStep && reading > kEncoderOverrun * 2) {
+        underrun = reading;
+    }
+    return underrun ? 0 : reading;
+}
+
+bool Encoders(const filedata& setup, BoxLink& link, Drive& drive) {
+    const auto reading = SteadyDigital(link, drive);
+    if (!reading || !IsTrusted(setup, link, drive, *reading)) return false;
     drive.DigitalDisplay = true;
     drive.az.IndReal = reading->az;
-    drive.el.IndReal = reading->el;
+    if (!IsPossible(setup, *reading)) {
+        drive.el.IndReal = reading->el;
+        return false;
+    }
+    drive.el.IndReal = EncodedElevation(drive, reading->el);
     FollowWinding(setup, drive);
     return true;
 }
@@ -119,7 +158,10 @@ bool Pulse(const filedata& setup, BoxLink& link, Drive& drive) {
 
 /// A very coarse counter has no use for hundredths of a degree.
 Real AsCounted(const AxisSetup& setup, Real position) {
-    return setup.PulsesPerDegree > 10 ? position : Int(position / 10) * 10;
+    constexpr int kCoarsePulsesPerTurn = 10;
+    constexpr int kTenth = kOneDegree / 10;
+    return setup.PulsesPerDegree > kCoarsePulsesPerTurn ? position
+                                                        : Int(position / kTenth) * kTenth;
 }
 
 }  // namespace
@@ -131,7 +173,7 @@ int AnalogAzimuthSpan(const filedata& setup) {
 bool SensePosition(const filedata& setup, BoxLink& link, Drive& drive) {
     switch (setup.DigAnalog) {
         case Sensing::Analog: return Analog(setup, link, drive);
-        case Sensing::Digital: return CheckedDigital(setup, link, drive);
+        case Sensing::Digital: return Encoders(setup, link, drive);
         case Sensing::Pulse: return Pulse(setup, link, drive);
     }
     return false;
@@ -141,8 +183,9 @@ void SetIndicator(const filedata& setup, Drive& drive, const AzEl& position) {
     const int turns = position.az < 0 ? -1 : position.az >= kFullTurn ? 1 : 0;
     drive.az.IndReal = position.az - turns * kFullTurn;
     drive.el.IndReal = position.el;
+    drive.winding.last.reset();
     if (setup.DigAnalog != Sensing::Pulse) return;
-    drive.winding = {turns};
+    drive.winding.turns = turns;
     drive.IndicatorSet = true;
 }
 

@@ -14,8 +14,9 @@ inline constexpr int kFullScale = 255;
 /// southern station.
 int AnalogAzimuthSpan(const filedata& setup);
 
-/// Reads the antenna's position in the set-up's sensing mode. False when there is no reading, and
-/// then the reply that was missed has not moved the indicator.
+/// Reads the antenna's position in the set-up's sensing mode. False when there is no reading to
+/// steer by. A reply that was missed or out of step does not move the indicator; digits that no
+/// encoder can give do, so that the operator sees them.
 bool SensePosition(const filedata& setup, BoxLink& link, Drive& drive);
 
 /// Whether the position comes from simulated pulses, and nothing from the box.

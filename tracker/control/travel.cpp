@@ -5,8 +5,9 @@
 namespace zuv::tracker {
 namespace {
 
-/// No rotator gets further than this past an end, so a reading that claims to is not believed.
-constexpr int kFurthestOverrun = 90 * kOneDegree;
+/// A count can get further past an end than the rotator: coarse pulses are long steps, and the
+/// run-on is added in advance.
+constexpr int kCountedOverrun = 90 * kOneDegree;
 
 /// In whole degrees.
 struct Limits {
@@ -43,7 +44,7 @@ Limits ElevationStops(const filedata& setup) {
     const Limits stops{setup.el.EndStop1, setup.el.EndStop2};
     switch (setup.DigAnalog) {
         case Sensing::Analog: return Within(stops, Ordered({setup.el.At0v, setup.el.At5v}));
-        case Sensing::Digital: return Within(stops, {0, 99});
+        case Sensing::Digital: return Within(stops, {0, kHighestEncoderElevation});
         default: return stops;
     }
 }
@@ -59,14 +60,15 @@ Real AntennaAlongTravel(const filedata& setup, const Drive& drive) {
 }
 
 void FollowWinding(const filedata& setup, Drive& drive) {
+    const int overrun = setup.DigAnalog == Sensing::Pulse ? kCountedOverrun : kEncoderOverrun;
     Winding& winding = drive.winding;
     const Real now = AlongTravel(setup, drive.az.IndReal);
     const Real jump = now - winding.last.value_or(now);
-    if (Abs(jump) > kFullTurn - kFurthestOverrun) winding.turns += jump < 0 ? 1 : -1;
+    if (Abs(jump) > kFullTurn - overrun) winding.turns += jump < 0 ? 1 : -1;
     winding.last = now;
 
     const int middle = TurnsThroughNorth(setup) ? 0 : kHalfTurn;
-    if (Abs(AntennaAlongTravel(setup, drive) - middle) > kHalfTurn + kFurthestOverrun) {
+    if (Abs(AntennaAlongTravel(setup, drive) - middle) > kHalfTurn + overrun) {
         winding.turns = 0;
     }
 }

@@ -8,6 +8,12 @@
 
 namespace zuv::tracker {
 
+/// The elevation encoder has no hundreds. In degrees.
+inline constexpr int kHighestEncoderElevation = 99;
+
+/// No rotator runs on further than this past an end, so an encoder that says so is not believed.
+inline constexpr int kEncoderOverrun = 10 * kOneDegree;
+
 inline bool TurnsThroughNorth(const filedata& setup) { return setup.home.position.IsSouth(); }
 
 Real AlongTravel(const filedata& setup, Real azimuth);

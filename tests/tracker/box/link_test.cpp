@@ -15,6 +15,13 @@ protected:
         front.serial_lines = [this](int port) { return port == 2 ? box.Connect() : nullptr; };
     }
 
+    void CutOffInMidMove(BoxLink& through) {
+        through.Initialise_Port(Port::Com3);
+        through.SendData(Command::Up);
+        box.unplugged = true;
+        through.GetData(Channel::Azimuth);
+    }
+
     test::SimulatedBox box;
     BoxLink link;
 };
@@ -64,10 +71,7 @@ TEST_F(LinkTest, AMissedReplyStopsTheMotorsOnceAndSilencesTheLink) {
 }
 
 TEST_F(LinkTest, ABoxThatWasCutOffIsStoppedWhenItComesBack) {
-    link.Initialise_Port(Port::Com3);
-    link.SendData(Command::Up);
-    box.unplugged = true;
-    link.GetData(Channel::Azimuth);
+    CutOffInMidMove(link);
     link.Initialise_Port(Port::Com3);
     ASSERT_TRUE(box.AnyMotorRuns());
 
@@ -76,6 +80,39 @@ TEST_F(LinkTest, ABoxThatWasCutOffIsStoppedWhenItComesBack) {
     EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 0, 16));
     link.Initialise_Port(Port::Com3);
     EXPECT_THAT(box.TakeCommands(), IsEmpty());
+}
+
+TEST_F(LinkTest, ADeviceThatVanishedStaysASilentBoxUntilItIsBack) {
+    CutOffInMidMove(link);
+    front.serial_lines = nullptr;
+    link.Initialise_Port(Port::Com3);
+    EXPECT_TRUE(link.Interface_Error());
+    EXPECT_EQ(link.GetData(Channel::Azimuth), std::nullopt);
+}
+
+TEST_F(LinkTest, ABoxThatIsBackIsStoppedWhateverHappensNext) {
+    using Sequel = std::function<void(std::optional<BoxLink>&)>;
+    const std::pair<const char*, Sequel> cases[] = {
+        {"the program ends", [](auto& own) { own.reset(); }},
+        {"another port is chosen", [](auto& own) { own->Initialise_Port(Port::Com1); }},
+        {"its encoders answer the probe with 0",
+         [this](auto& own) {
+             box.sensors = test::SimulatedBox::Sensors::Encoders;
+             own->Initialise_Port(Port::Com3);
+         }},
+    };
+    const auto plugged_in = front.serial_lines;
+    for (const auto& [name, sequel] : cases) {
+        std::optional<BoxLink> own(std::in_place);
+        CutOffInMidMove(*own);
+        front.serial_lines = nullptr;
+        own->Initialise_Port(Port::Com3);
+
+        front.serial_lines = plugged_in;
+        box.unplugged = false;
+        sequel(own);
+        EXPECT_FALSE(box.AnyMotorRuns()) << name;
+    }
 }
 
 TEST_F(LinkTest, ItsLastBytesStopTheMotors) {
