@@ -46,6 +46,7 @@ const Member* StationPrompt::SelectStation() {
         if (const Member* found = database_.Find(*S)) return found;
         if (place_ == Place::InBox) {
             SayNotFoundInBox();
+            box_field_ = " ..         ";
         } else {
             SayNotFound(*S);
         }
@@ -55,7 +56,7 @@ const Member* StationPrompt::SelectStation() {
 
 void StationPrompt::Show(std::string_view S) const {
     if (place_ == Place::InBox) {
-        ShowDxQuestion(" DXCC Prefix", " .......... ", 3);
+        ShowDxQuestion(" DXCC Prefix", box_field_, 3);
     } else {
         ListRecords(database_, purpose_);
     }

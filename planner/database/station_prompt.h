@@ -36,6 +36,7 @@ private:
     filedata& setup_;
     Purpose purpose_;
     Place place_;
+    std::string_view box_field_ = " .......... ";  ///< before anything is typed into it
 };
 
 }  // namespace zuv::planner

@@ -100,6 +100,7 @@ TEST_F(StationSelection, TheRealTimeDisplayAsksInASmallBox) {
     EXPECT_TRUE(Shows(1, 8, "│ DXCC Prefix│"));
     EXPECT_TRUE(Shows(3, 9, "ZZ", LightCyan));
     ExpectMessage("\r", 2, 9, " Not Found! ", 1s);
+    EXPECT_TRUE(Shows(2, 9, " ..         ", Yellow));
     Press("c44\r");
     EXPECT_TRUE(Shows(3, 9, "C44", Yellow));
 
