@@ -101,6 +101,18 @@ Keystroke GetMenSelection(MenuType& menu, KeySet keys) {
     return stroke;
 }
 
+void Relabel(MenuType& menu, const std::function<MenuItems()>& define) {
+    menu.Key = NullKey;
+    menu.Item = define();
+    for (MenuItem& item : menu.Item) {
+        if (!item.NextProc) continue;
+        item.NextProc = [&menu, &define, change = std::move(item.NextProc)] {
+            change();
+            Relabel(menu, define);
+        };
+    }
+}
+
 void RunBarUntilEscape(MenuBar& bar) {
     while (true) {
         CursorOff();
@@ -169,6 +181,11 @@ void GeneralMenuProc(MenuType& menu, KeySet keys) {
             RunSelection(menu);
         }
     }
+}
+
+void RunSettingsMenu(MenuType& menu, KeySet keys, const std::function<MenuItems()>& define) {
+    Relabel(menu, define);
+    GeneralMenuProc(menu, keys);
 }
 
 void YagiR(int x, int y) { Yagi(x, y, "╞╬╪╪╪╪╪╪╪╡"_cp); }

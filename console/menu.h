@@ -17,11 +17,12 @@ struct MenuItem {
     std::function<void()> NextProc;  ///< none for an information line, which comes last
 };
 
-/// An item's procedure may relabel its menu by assigning `Item`, and the pull-down then comes back
-/// over the screen it was opened on. Or it may assign the whole record, which drops the canvas, and
-/// the pull-down is then opened afresh over what the screen shows. Neither nests a call.
+using MenuItems = std::vector<MenuItem>;
+
+/// After an item's procedure a pull-down comes back over the screen that it was opened on, unless
+/// the procedure has dropped the canvas `WScr`: then it opens afresh over what the screen shows.
 struct MenuType {
-    std::vector<MenuItem> Item;
+    MenuItems Item;
     Rect area;              ///< of a pull-down's items; its frame lies one cell outside
     int MenuSelection = 1;  ///< counted from 1
     KeyType Key = NullKey;  ///< the last one read; a key without a code repeats it
@@ -50,6 +51,10 @@ void UpDateBar(const MenuBar& bar);
 
 /// Opens a pull-down over the screen and runs it until Esc.
 void GeneralMenuProc(MenuType& menu, KeySet keys);
+
+/// The same for a pull-down whose labels show settings. `define` makes its items, at the start and
+/// again after each one that is chosen, so that no label is ever behind its setting.
+void RunSettingsMenu(MenuType& menu, KeySet keys, const std::function<MenuItems()>& define);
 
 /// An antenna pictogram pointing right or left, with its white twin one cell below and aside.
 void YagiR(int x, int y);

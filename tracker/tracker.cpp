@@ -1,28 +1,18 @@
 #include "tracker/tracker.h"
 
 #include "console/window.h"
-#include "console/write.h"
 #include "platform/machine.h"
 #include "tracker/graph/graph_track.h"
 #include "tracker/menus/auto_track_menu.h"
 #include "tracker/menus/menu_bar.h"
 #include "tracker/screens/auto_track.h"
-#include "tracker/screens/link_warnings.h"
 #include "tracker/screens/track.h"
+#include "tracker/screens/warnings.h"
 #include "tracker/speed_factor.h"
 #include "tracker/splash/splash.h"
 
 namespace zuv::tracker {
 namespace {
-
-void NoGraphicsMessage() {
-    ClrScr();
-    DoubleBox({18, 10, 62, 14}, LightCyan);
-    Write(20, 11, Yellow, "        *** BRELK AUTO TRACK ***");
-    Write(20, 12, " A EGA or VGA Monitor has not been found. ");
-    Write(20, 13, "  Graphing Options will not be possible!");
-    Delay(5s);
-}
 
 /// Opens the port afresh for a tracking screen. Encoders that do not answer refuse the start.
 bool ReadyToTrack(const filedata& setup, BoxLink& link, const Drive& drive) {

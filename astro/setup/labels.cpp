@@ -35,4 +35,14 @@ std::string WarningSoundLabel(Switch SoundKey) {
     return SettingLabel("Warning Sound On/Off", state);
 }
 
+std::string_view PeriodName(PeriodLength Period) {
+    switch (Period) {
+        case PeriodLength::HalfMinute: return "30 Seconds";
+        case PeriodLength::OneMinute: return "1 Minute";
+        case PeriodLength::TwoMinutes: return "2 Minutes";
+        case PeriodLength::TwoAndAHalfMinutes: return "2½ Minutes"_cp;
+    }
+    return "";
+}
+
 }  // namespace zuv

@@ -22,6 +22,9 @@ std::string FrequencyLabel(Band band);
 std::string TransmitSequenceLabel(Turn Tx);
 std::string WarningSoundLabel(Switch SoundKey);
 
+/// "2 Minutes".
+std::string_view PeriodName(PeriodLength Period);
+
 /// Each program stores the clock mode in a form of its own.
 template <class ClockMode>
 std::string ClockModeLabel(ClockMode mode) {

@@ -6,30 +6,21 @@
 #include "planner/database/selection.h"
 
 namespace zuv::planner {
-namespace {
-
-constexpr Rect kArea{20, 8, 57, 16};
-
-}  // namespace
 
 void DxLocationsMenu::Open() {
-    // The real-time display and the station form change the two stations too.
-    Define(menu_.MenuSelection);
-    GeneralMenuProc(menu_, bar_.keys);
+    RunSettingsMenu(menu_, bar_.keys, [this] { return Items(); });
 }
-
-void DxLocationsMenu::Define(int MenuSelect) { menu_ = {Items(), kArea, MenuSelect}; }
 
 MenuItem DxLocationsMenu::Item(std::string label, std::function<void()> work) {
     return {std::move(label), [this, work = std::move(work)] {
                 work();
-                Define(menu_.MenuSelection);
-                general_setup_.Define(menu_.MenuSelection);
+                menu_.WScr.reset();
+                general_setup_.Preselect(menu_.MenuSelection);
                 UpDateBar(bar_);
             }};
 }
 
-std::vector<MenuItem> DxLocationsMenu::Items() {
+MenuItems DxLocationsMenu::Items() {
     // A database that could not be read afresh can still be chosen from, but is never written back.
     // clang-format off
     return {

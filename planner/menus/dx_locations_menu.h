@@ -17,16 +17,15 @@ public:
     void Open();
 
 private:
-    void Define(int MenuSelect);
     MenuItem Item(std::string label, std::function<void()> work);
-    std::vector<MenuItem> Items();
+    MenuItems Items();
 
     const MenuBar& bar_;
     GeneralSetupMenu& general_setup_;
     StationDatabase& database_;
     DxStation& dx_;
     filedata& setup_;
-    MenuType menu_;
+    MenuType menu_{.area = {20, 8, 57, 16}};
 };
 
 }  // namespace zuv::planner

@@ -10,24 +10,12 @@
 namespace zuv::planner {
 namespace {
 
-constexpr Rect kArea{41, 8, 75, 21};
-
 std::string_view NameOf(Paper PP) {
     switch (PP) {
         case Paper::Off: return "Off";
         case Paper::ElevenInch: return "11\" On";
         case Paper::A4: return "A4 On";
         case Paper::UserDefined: return "User Defined On";
-    }
-    return "";
-}
-
-std::string_view NameOf(PeriodLength Period) {
-    switch (Period) {
-        case PeriodLength::HalfMinute: return "30 Seconds";
-        case PeriodLength::OneMinute: return "1 Minute";
-        case PeriodLength::TwoMinutes: return "2 Minutes";
-        case PeriodLength::TwoAndAHalfMinutes: return "2½ Minutes"_cp;
     }
     return "";
 }
@@ -45,22 +33,18 @@ PeriodLength NextPeriod(PeriodLength Period) {
 }  // namespace
 
 void GeneralSetupMenu::Open() {
-    // Other screens change the band, the printer and the target too.
-    Define(menu_.MenuSelection);
-    GeneralMenuProc(menu_, bar_.keys);
+    RunSettingsMenu(menu_, bar_.keys, [this] { return Items(); });
 }
-
-void GeneralSetupMenu::Define(int MenuSelect) { menu_ = {Items(), kArea, MenuSelect}; }
 
 MenuItem GeneralSetupMenu::Item(std::string label, std::function<void()> work, Backdrop backdrop) {
     return {std::move(label), [this, work = std::move(work), backdrop] {
                 work();
-                Define(menu_.MenuSelection);
+                menu_.WScr.reset();
                 if (backdrop == Backdrop::Bar) UpDateBar(bar_);
             }};
 }
 
-std::vector<MenuItem> GeneralSetupMenu::Items() {
+MenuItems GeneralSetupMenu::Items() {
     Schedule& schedule = setup_.schedule;
     // clang-format off
     return {
@@ -82,7 +66,7 @@ std::vector<MenuItem> GeneralSetupMenu::Items() {
              [this] { ComputerChange(setup_); }),
         Item(TransmitSequenceLabel(schedule.Tx),
              [&schedule] { schedule.SwapTurns(); }),
-        Item(SettingLabel("Period to Transmit", NameOf(schedule.Period)),
+        Item(SettingLabel("Period to Transmit", PeriodName(schedule.Period)),
              [&schedule] { schedule.Period = NextPeriod(schedule.Period); }),
         Item(SettingLabel("Display Source Target", SourceName(source_)),
              [this] { SourceChange(source_); }, Backdrop::Bar),

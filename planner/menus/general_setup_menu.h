@@ -18,8 +18,8 @@ public:
     /// Runs it until Esc.
     void Open();
 
-    /// Builds it from the settings as they are now, with item `MenuSelect` selected.
-    void Define(int MenuSelect);
+    /// It next opens on this item.
+    void Preselect(int MenuSelect) { menu_.MenuSelection = MenuSelect; }
 
 private:
     /// What the pull-down is opened over again, once an item's work is done.
@@ -27,7 +27,7 @@ private:
 
     MenuItem Item(std::string label, std::function<void()> work,
                   Backdrop backdrop = Backdrop::AsLeft);
-    std::vector<MenuItem> Items();
+    MenuItems Items();
     void ChangePrinter();
 
     const MenuBar& bar_;
@@ -35,7 +35,7 @@ private:
     DxStation& dx_;
     Source& source_;
     PageLayout user_page_;
-    MenuType menu_;
+    MenuType menu_{.area = {41, 8, 75, 21}};
 };
 
 }  // namespace zuv::planner

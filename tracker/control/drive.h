@@ -13,6 +13,9 @@ inline constexpr int kOneDegree = 100;
 inline constexpr int kFullTurn = 360 * kOneDegree;
 inline constexpr int kHalfTurn = kFullTurn / 2;
 
+/// How often the target is worked out anew. The rest period is counted in these.
+inline constexpr int kRecalculationsPerMinute = 4;
+
 /// A value for each axis.
 struct AzEl {
     Real az;

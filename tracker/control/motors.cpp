@@ -104,6 +104,8 @@ void Motors::Switch(Direction direction, bool on) {
 
 void Sound3() { Signal({50ms, 50ms, 50ms}); }
 
+void SoundDemoRefusal() { Tone(kLowTone, 50ms); }
+
 void SoundP() { Signal({50ms, 150ms, 150ms, 50ms}); }
 
 }  // namespace zuv::tracker

@@ -49,6 +49,9 @@ private:
 /// Three beeps: a refused start or a reached end stop.
 void Sound3();
 
+/// A low beep: not in the demonstration mode.
+void SoundDemoRefusal();
+
 /// Short, long, long, short: parked.
 void SoundP();
 

@@ -6,7 +6,6 @@
 namespace zuv::tracker {
 namespace {
 
-constexpr int kRecalculationsPerMinute = 4;
 constexpr int kHalfEncoderStep = 5;
 
 /// The last bit of an A/D reading flickers, and must not start a motor.

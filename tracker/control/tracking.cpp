@@ -96,8 +96,9 @@ void Tracking::GraphTurn(const std::function<void()>& choose_target) {
 
 /// Also counts each recalculation second once, however many passes see it.
 bool Tracking::IsRecalculationDue(int second) {
+    constexpr int kSecondsToRearm = 2;
     if (std::exchange(drive_.InstantCalc, false)) return true;
-    if (IsRecalculationSecond(second - 2)) second_counted_ = false;
+    if (IsRecalculationSecond(second - kSecondsToRearm)) second_counted_ = false;
     if (!IsRecalculationSecond(second)) return false;
     if (!std::exchange(second_counted_, true)) ++drive_.DriveCount;
     return true;

@@ -2,7 +2,6 @@
 // takes time, if only for a beep, stops them first.
 
 #include "console/alerts.h"
-#include "platform/speaker.h"
 #include "tracker/control/sensing.h"
 #include "tracker/control/tracking.h"
 
@@ -70,7 +69,7 @@ void Tracking::BeginParking() {
 
 AfterKey Tracking::ToggleSimulatedPulses() {
     if (drive_.Demo) {
-        Tone(kLowTone, 50ms);
+        SoundDemoRefusal();
         return AfterKey::NextKey;
     }
     drive_.InternalPulses = !drive_.InternalPulses;

@@ -1,15 +1,21 @@
 #include "tracker/menus/auto_track_menu.h"
 
 #include "astro/setup/labels.h"
-#include "console/alerts.h"
 #include "console/write.h"
-#include "platform/speaker.h"
 #include "real/text.h"
 #include "tracker/control/steering.h"
 #include "tracker/menus/setup_fields.h"
 
 namespace zuv::tracker {
 namespace {
+
+// The largest entries.
+constexpr int kMostAzimuth = 359;
+constexpr int kMostParkAzimuth = 360;
+constexpr int kMostElevation = 90;
+constexpr int kMostRestMinutes = 60;
+constexpr int kMostPulses = 99999;
+constexpr int kMostInTwoDigits = 99;
 
 std::string TwoDigits(int value) { return Join(value < 10 ? "0" : "", Whole(value)); }
 std::string ThreeDigits(int value) { return Join(value < 100 ? "0" : "", TwoDigits(value)); }
@@ -28,12 +34,14 @@ MenuItem WholeItem(std::string label, int& setting, SetupField field) {
     return {std::move(label), [&setting, field] { WholeChange(setting, field); }};
 }
 
-MenuItem AzimuthItem(std::string_view name, int& setting, int x, int y, int largest = 359) {
+MenuItem AzimuthItem(std::string_view name, int& setting, int x, int y,
+                     int largest = kMostAzimuth) {
     return WholeItem(Join(name, ThreeDigits(setting), kDegree), setting, {x, y, 3, 3, largest});
 }
 
 MenuItem UpperElevationItem(std::string_view name, int& setting, int x, int y) {
-    return WholeItem(Join(name, TwoDigits(setting), kDegree), setting, {x, y, 2, 2, 90});
+    return WholeItem(Join(name, TwoDigits(setting), kDegree), setting,
+                     {x, y, 2, 2, kMostElevation});
 }
 
 /// An elevation that may be negative. Its sign takes the last place of the name's leader, which
@@ -43,7 +51,7 @@ MenuItem LowerElevationItem(Mount mount, std::string_view name, int& setting, in
     if (setting < 0) label.erase(label.size() - 2, 1);
     label += ZeroPadded(setting, 2) + kDegree;
     if (mount != Mount::AzEl && mount != Mount::Polar) label.clear();
-    return WholeItem(label, setting, {x, y, 3, 3, 90});
+    return WholeItem(label, setting, {x, y, 3, 3, kMostElevation});
 }
 
 MenuItems AnalogItems(filedata& setup) {
@@ -59,13 +67,13 @@ MenuItems AnalogItems(filedata& setup) {
 
 MenuItem PulsesItem(std::string_view name, AxisSetup& axis, int y, int width) {
     return {Join(name, "Pulses/360° "_cp, Fixed(axis.PulsesPerDegree, 5, 0)), [&axis, y, width] {
-                PulsesChange(axis, {52, y, 5, width, 99999});
+                PulsesChange(axis, {52, y, 5, width, kMostPulses});
             }};
 }
 
 MenuItem RunOnItem(std::string_view name, AxisSetup& axis, int y) {
     return {Join(name, "Motor Run-On   ", TwoDigits(axis.MotorRunOn)), [&axis, y] {
-                RunOnChange(axis, {55, y, 2, 0, 99});
+                RunOnChange(axis, {55, y, 2, 0, kMostInTwoDigits});
             }};
 }
 
@@ -80,7 +88,7 @@ MenuItems PulseItems(filedata& setup) {
 
 MenuItem FactorItem(std::string_view name, filedata& setup, AxisSetup& axis, int y) {
     return {Join(name, Whole(axis.XFac)), [&setup, &axis, y] {
-                XFacChange(setup, axis, {55, y, 2, 2, 99});
+                XFacChange(setup, axis, {55, y, 2, 2, kMostInTwoDigits});
             }};
 }
 
@@ -99,7 +107,7 @@ MenuItem WindowItem(std::string_view name, filedata& setup, SpeedAxis axis, int 
                                    ? Join(" ± "_cp, TwoDigits(setup.MotorWindowDegrees), kDegree)
                                    : (axis == SpeedAxis::Azimuth ? ".. --" : " . --");
     return {Join(name, window), [&setup, axis, y] {
-                MotorSpeedChange(setup, axis, {55, y, 2, 0, 99});
+                MotorSpeedChange(setup, axis, {55, y, 2, 0, kMostInTwoDigits});
             }};
 }
 
@@ -137,7 +145,7 @@ std::string MotorSpeedLabel(const filedata& setup) {
 }  // namespace
 
 void AutoTrackMenu::Open() {
-    RunSettingsMenu(menu_, [this] { return Items(); });
+    RunSettingsMenu(menu_, KeySet::Full, [this] { return Items(); });
 }
 
 MenuItems AutoTrackMenu::Items() {
@@ -156,11 +164,12 @@ MenuItems AutoTrackMenu::Items() {
         {"Analog ...... Set Up Parameters", UnlessDemonstrating(Submenu(analog_, AnalogItems))},
         {"Pulse ....... Set Up Parameters", Submenu(pulses_, PulseItems)},
         AzimuthItem(name("Home Position Azimuth .... ",
-                         "Home Position G.H.A ...... "), setup.az.Park, 55, 10, 360),
+                         "Home Position G.H.A ...... "),
+                    setup.az.Park, 55, 10, kMostParkAzimuth),
         LowerElevationItem(mount, name("              Elevation ... ",
                                        "              Dec ......... "), setup.el.Park, 55, 11),
         WholeItem("Drive Update Period Mins .. " + TwoDigits(setup.DriveUpdate),
-                  setup.DriveUpdate, {56, 12, 2, 2, 60}),
+                  setup.DriveUpdate, {56, 12, 2, 2, kMostRestMinutes}),
         {Join(name("Az Motor Hysteresis .. ± "_cp,
                    "GHA Motor Hysteresis . ± "_cp), BandText(bands.az)),
          Submenu(az_factor_, AzFactorItems)},
@@ -184,7 +193,7 @@ MenuItems AutoTrackMenu::Items() {
 
 AutoTrackMenu::Procedure AutoTrackMenu::Submenu(MenuType& submenu, MenuItems (*define)(filedata&)) {
     return [this, &submenu, define] {
-        RunSettingsMenu(submenu, [&] { return define(setup_); });
+        RunSettingsMenu(submenu, KeySet::Full, [&] { return define(setup_); });
         general_setup_.Preselect(menu_.MenuSelection);
     };
 }
@@ -194,7 +203,7 @@ AutoTrackMenu::Procedure AutoTrackMenu::UnlessDemonstrating(Procedure change) {
     if (!drive_.Demo) return change;
     return [this] {
         setup_.DigAnalog = Sensing::Pulse;
-        Tone(kLowTone, 50ms);
+        SoundDemoRefusal();
     };
 }
 

@@ -1,20 +1,17 @@
 #include "tracker/menus/general_setup_menu.h"
 
 #include "astro/setup/labels.h"
-#include "console/write.h"
 #include "tracker/screens/editors.h"
 #include "tracker/screens/target_list.h"
 
 namespace zuv::tracker {
 namespace {
 
-std::string_view PeriodName(PeriodLength period) {
-    switch (period) {
-        case PeriodLength::OneMinute: return "1 Minute";
-        case PeriodLength::TwoMinutes: return "2 Minutes";
-        case PeriodLength::TwoAndAHalfMinutes: return "2½ Minutes"_cp;
-        default: return "";
-    }
+// The tracker has no half-minute period.
+
+std::string PeriodLabel(PeriodLength period) {
+    if (period == PeriodLength::HalfMinute) return "";
+    return SettingLabel("Period of Transmission", PeriodName(period));
 }
 
 constexpr PeriodLength NextPeriod(PeriodLength period) {
@@ -24,7 +21,7 @@ constexpr PeriodLength NextPeriod(PeriodLength period) {
 }  // namespace
 
 void GeneralSetupMenu::Open() {
-    RunSettingsMenu(menu_, [this] { return Items(); });
+    RunSettingsMenu(menu_, KeySet::Full, [this] { return Items(); });
 }
 
 void GeneralSetupMenu::Preselect(int MenuSelect) {
@@ -42,8 +39,7 @@ MenuItems GeneralSetupMenu::Items() {
         {ClockModeLabel(setup.Local_UTC), [&] { ComputerChange(setup); }},
         {"Display Source Target  " + target_.SourceName, [this] { SourceChange(target_, setup_); }},
         {TransmitSequenceLabel(schedule.Tx), [&] { schedule.SwapTurns(); }},
-        {SettingLabel("Period of Transmission", PeriodName(schedule.Period)),
-         [&] { schedule.Period = NextPeriod(schedule.Period); }},
+        {PeriodLabel(schedule.Period), [&] { schedule.Period = NextPeriod(schedule.Period); }},
         {WarningSoundLabel(schedule.SoundKey),
          [&] { schedule.SoundKey = Toggled(schedule.SoundKey); }},
         {std::string(kSaveLabel), [&] { HomeSave(setup); }},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tracker/menus/pull_down.h"
+#include "console/menu.h"
 #include "tracker/setup.h"
 #include "tracker/targets.h"
 

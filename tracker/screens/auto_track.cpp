@@ -7,8 +7,8 @@
 #include "tracker/control/tracking.h"
 #include "tracker/screens/auto_track_view.h"
 #include "tracker/screens/editors.h"
-#include "tracker/screens/link_warnings.h"
 #include "tracker/screens/target_list.h"
+#include "tracker/screens/warnings.h"
 
 namespace zuv::tracker {
 namespace {

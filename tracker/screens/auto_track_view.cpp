@@ -149,15 +149,15 @@ void AutoTrackView::ShowStart() {
 }
 
 void AutoTrackView::ShowSetup() {
-    constexpr int kRecalculationSeconds = 15;
-    const int rest = setup_.DriveUpdate == 0 ? kRecalculationSeconds : setup_.DriveUpdate * 60;
+    const int rest_seconds =
+        setup_.DriveUpdate == 0 ? 60 / kRecalculationsPerMinute : setup_.DriveUpdate * 60;
 
     SingleBox(kSettingsBox, Green);
     Write(3, 2, Label("Mode "), LightCyan, SensingName(setup_.DigAnalog));
     Write(3, 3, Label("Update     S"));
     Write(3, 4, Label("Park         "));
     Write(3, 5, Blanks(13));
-    Show({10, 3, LightCyan, ZeroPadded(rest, 3)});
+    Show({10, 3, LightCyan, ZeroPadded(rest_seconds, 3)});
     Show({10, 4, LightCyan, ZeroPadded(setup_.az.Park, 3)});
     Show(SignedFigure(14, 4, setup_.el.Park));
     for (const Direction stop : kDirections) {

@@ -14,7 +14,7 @@ constexpr LiveKey kKeys[] = {
     {HomeKey},
 };
 
-/// The demonstration mode has no use for the last key.
+/// The last key, Home, starts the demonstration mode, and is ignored once that is on.
 LiveVariant VariantFor(bool Demo) {
     return {std::span(kKeys).first(std::size(kKeys) - (Demo ? 1 : 0)), Formulae::Tracker,
             PathFigures::InCommonWindow};
