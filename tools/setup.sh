@@ -2,7 +2,7 @@
 
 build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev
     console-setup-linux hershey-fonts-data)
-test_packages=(libgtest-dev libgmock-dev tmux ncurses-term xvfb xdotool tzdata)
+test_packages=(libgtest-dev libgmock-dev libx11-dev tmux ncurses-term xvfb xdotool tzdata)
 
 fail() {
     echo "$*" >&2

@@ -32,10 +32,12 @@ int SizeOf(Font font) { return std::clamp(font.size, 1, kLargestSize); }
 
 /// Of the box: for a stroked font, the capitals and some room above them.
 int HeightOf(Font font) {
+    constexpr int kSmallBoxHeight = 32;  // units
+    constexpr int kLargeBoxHeight = 25;
     switch (font.face) {
         case Face::Bitmap: return kBitmapSize * SizeOf(font);
-        case Face::Small: return Nearest(32 * kSmallScale * SizeOf(font));
-        default: return Nearest(25 * kLargeScale * SizeOf(font));
+        case Face::Small: return Nearest(kSmallBoxHeight * kSmallScale * SizeOf(font));
+        default: return Nearest(kLargeBoxHeight * kLargeScale * SizeOf(font));
     }
 }
 
@@ -87,7 +89,9 @@ void ExtendCurve(std::vector<Point>& curve, Point next) {
 Letter SmallLetter(char code, Font font) {
     constexpr std::string_view kWideLetters = "+MTVWXYmvwxy";
     constexpr int kOrdinaryWidth = 11;  // units
-    constexpr double kSag = 0.1;        // pixels; it keeps a full stop on the baseline
+    constexpr int kWideWidth = 14;
+    constexpr int kStemWidth = 2;  // no wider than this, a letter is a single upright
+    constexpr double kSag = 0.1;   // pixels; it keeps a full stop on the baseline
     const std::span<const Vertex> vertices = StrokesOf(code, font.face).vertices;
     const double scale = kSmallScale * SizeOf(font);
     if (vertices.empty()) return {Nearest(kOrdinaryWidth * scale)};
@@ -95,7 +99,9 @@ Letter SmallLetter(char code, Font font) {
     const auto [first, last] = std::ranges::minmax(vertices, {}, &Vertex::x);
     const int units = last.x - first.x;
     const bool wide = kWideLetters.find(code) != std::string_view::npos;
-    const int fitted = wide ? 14 : units <= 2 ? 0 : std::min(units, kOrdinaryWidth);
+    const int fitted = wide                  ? kWideWidth
+                       : units <= kStemWidth ? 0
+                                             : std::min(units, kOrdinaryWidth);
     const int pixels = Nearest(fitted * scale);
     Letter letter{pixels + 2};
     for (const Vertex& vertex : vertices) {
@@ -122,8 +128,11 @@ void DrawText(Point at, Anchor anchor, std::string_view text, const Pen& pen, Fo
     const int length = TextWidth(text, font);
     const int width = font.vertical ? HeightOf(font) : length;
     const int height = font.vertical ? length : HeightOf(font);
-    const int left = at.x - width * (static_cast<int>(anchor) % 3) / 2;
-    const int top = at.y - height * (static_cast<int>(anchor) / 3) / 2;
+    // The anchors stand in three rows of three, half the box apart.
+    const int anchor_column = static_cast<int>(anchor) % 3;
+    const int anchor_row = static_cast<int>(anchor) / 3;
+    const int left = at.x - width * anchor_column / 2;
+    const int top = at.y - height * anchor_row / 2;
 
     int along = 0;
     for (const char code : text) {

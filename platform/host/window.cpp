@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "platform/host/host_front_end.h"
+#include "platform/host/keyboard_grab.h"
 #include "platform/host/picture.h"
 #include "platform/host/poll.h"
 #include "platform/host/window_keys.h"
@@ -98,10 +98,7 @@ public:
     Adapter DisplayAdapter() const override { return Adapter::Vga; }
 
     void Show(const Display& display) override {
-        // Desktops keep Alt and Ctrl function keys for themselves, and graphics needs them.
-        if (std::exchange(grabbing_, display.graphics.shown) != display.graphics.shown) {
-            SDL_SetWindowKeyboardGrab(window_, grabbing_ ? SDL_TRUE : SDL_FALSE);
-        }
+        grab_.Want(display.graphics.shown);
         Present(display.graphics.shown ? display.graphics.pixels : PixelsOf(display.text));
     }
 
@@ -150,9 +147,13 @@ private:
     std::string Handle(const SDL_Event& event) {
         switch (event.type) {
             case SDL_QUIT: throw Interrupted{};
-            case SDL_WINDOWEVENT: stale_ = true; return {};
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) grab_.TakeBack();
+                stale_ = true;
+                return {};
             case SDL_KEYDOWN:
                 in_command_ = IsCommand(event.key.keysym);
+                if (grab_.IsForDesktop(event.key.keysym, Uptime())) return {};
                 return KeyOfPress(event.key.keysym);
             case SDL_TEXTINPUT: return in_command_ ? "" : KeysOfText(event.text.text);
             default: return {};
@@ -166,12 +167,12 @@ private:
     }
 
     SDL_Window* window_;
+    KeyboardGrab grab_{window_};
     std::optional<TextPicture> text_picture_;
     Pixels text_pixels_{};
     Pixels shown_{};
-    bool stale_ = true;  ///< the window no longer holds `shown_`
-    bool grabbing_ = false;
-    bool in_command_ = false;
+    bool stale_ = true;        ///< the window no longer holds `shown_`
+    bool in_command_ = false;  ///< the latest key press was one, so its text is not typed
 };
 
 }  // namespace

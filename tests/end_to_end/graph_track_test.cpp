@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "platform/graphics/image.h"
+#include "tests/end_to_end/desktop.h"
+#include "tests/support/box_on_pty.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
 #include "tracker/graph/state.h"
@@ -24,18 +26,58 @@ bool ComesToShow(const WindowProgram& program, Colour colour, Rect area) {
                       60s);
 }
 
-// The demonstration mode stands in for the box, whose time-out a busy machine could trip.
-TEST(GraphTrackInAWindow, StoresAndPrintsThePlotThatIsOnTheScreen) {
-    const ScratchDirectory directory;
-    CopyStarterFiles();
-    const WindowProgram tracker("ZUVQuor");
-
+void PassTheSplash(const WindowProgram& tracker) {
     ASSERT_TRUE(ComesToShow(tracker, White, {475, 55, 485, 65})) << "the Moon of the splash";
     tracker.Press("Return");
     ASSERT_TRUE(tracker.Shows("Tracking Modes"));
+}
+
+/// The demonstration mode stands in for the box, whose time-out a busy machine could trip.
+void OpenDemonstration(const WindowProgram& tracker) {
+    ASSERT_NO_FATAL_FAILURE(PassTheSplash(tracker));
     tracker.Press("t r Home");
     ASSERT_TRUE(tracker.Shows("Demonstration  Mode"));
-    tracker.Press("g F9");
+    tracker.Press("g");
+    ASSERT_TRUE(ComesToShow(tracker, Red, kPlotArea)) << "the grid";
+}
+
+/// Leaves the box with both motors running, or with its transmitter being pulsed.
+void SetToWork(const WindowProgram& tracker, BoxOnPty& box, const std::string& keys) {
+    ASSERT_NO_FATAL_FAILURE(PassTheSplash(tracker));
+    tracker.Press("t g");
+    ASSERT_TRUE(ComesToShow(tracker, Red, kPlotArea)) << "the grid";
+    tracker.Press(keys);
+    ASSERT_TRUE(Eventually([&] {
+        return box.With([](SimulatedBox& it) {
+            return it.Transmits() || (it.az.motor != 0 && it.el.motor != 0);
+        });
+    }));
+}
+
+bool ComesToRest(BoxOnPty& box) {
+    return Eventually([&] {
+        return box.With([](SimulatedBox& it) { return !it.Transmits() && !it.AnyMotorRuns(); });
+    });
+}
+
+class GraphTrackInAWindow : public testing::Test {
+protected:
+    GraphTrackInAWindow() { CopyStarterFiles(); }
+
+    static SimulatedBox Antenna() {
+        SimulatedBox antenna;
+        antenna.az.position = 180;
+        antenna.el.position = 10;
+        return antenna;
+    }
+
+    ScratchDirectory directory;
+};
+
+TEST_F(GraphTrackInAWindow, StoresAndPrintsThePlotThatIsOnTheScreen) {
+    const WindowProgram tracker("ZUVQuor");
+    ASSERT_NO_FATAL_FAILURE(OpenDemonstration(tracker));
+    tracker.Press("F9");
     ASSERT_TRUE(ComesToShow(tracker, LightGreen, {120, 1, 170, 250})) << "a growing plot";
 
     tracker.Press("F10 n o i s e Return alt+F10");
@@ -62,6 +104,42 @@ TEST(GraphTrackInAWindow, StoresAndPrintsThePlotThatIsOnTheScreen) {
 
     tracker.Press("Escape Escape Escape y");
     EXPECT_EQ(tracker.ExitStatus(), 0);
+}
+
+TEST_F(GraphTrackInAWindow, GetsTheDesktopsFunctionKeysButLetsTheUserLeave) {
+    const WindowProgram tracker("ZUVQuor");
+    Desktop desktop(tracker.DisplayName());
+    desktop.BindAlt("F2");
+    desktop.BindAlt("Tab");
+    ASSERT_NO_FATAL_FAILURE(OpenDemonstration(tracker));
+
+    tracker.Press("alt+F2");
+    EXPECT_TRUE(ComesToShow(tracker, LightRed, {270, 5, 370, 12})) << "the title of the scan";
+    EXPECT_EQ(desktop.TakeKeys(), "");
+    EXPECT_TRUE(Eventually([&] {
+        tracker.Press("alt+Tab");
+        return desktop.TakeKeys() == "Tab";
+    }));
+}
+
+TEST_F(GraphTrackInAWindow, ClosingItInMidEchoReleasesTheTransmitter) {
+    BoxOnPty box(Antenna());
+    const WindowProgram tracker("ZUVQuor");
+    Desktop desktop(tracker.DisplayName());
+    ASSERT_NO_FATAL_FAILURE(SetToWork(tracker, box, "shift+F3"));
+    desktop.CloseWindow();
+    EXPECT_EQ(tracker.ExitStatus(), 0) << tracker.Errors();
+    EXPECT_TRUE(ComesToRest(box));
+}
+
+// The X library ends the program without unwinding it.
+TEST_F(GraphTrackInAWindow, LosingTheDisplayInMidMoveStopsTheMotors) {
+    BoxOnPty box(Antenna());
+    const WindowProgram tracker("ZUVQuor");
+    ASSERT_NO_FATAL_FAILURE(SetToWork(tracker, box, "Up Right"));
+    tracker.EndDisplay();
+    EXPECT_TRUE(tracker.ExitStatus());
+    EXPECT_TRUE(ComesToRest(box));
 }
 
 }  // namespace

@@ -212,10 +212,12 @@ WindowProgram::WindowProgram(const std::string& program, const std::string& envi
 
 WindowProgram::~WindowProgram() {
     Kill();
-    kill(server_, SIGTERM);
+    EndDisplay();
     waitpid(server_, nullptr, 0);
     waitpid(shell_, nullptr, 0);
 }
+
+void WindowProgram::EndDisplay() const { kill(server_, SIGTERM); }
 
 void WindowProgram::Press(const std::string& keys) const { OnDisplay("xdotool key " + keys); }
 

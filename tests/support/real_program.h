@@ -88,6 +88,11 @@ public:
     /// Runs a shell command with DISPLAY set to the window's and returns its output.
     std::string OnDisplay(const std::string& command) const;
 
+    const std::string& DisplayName() const { return display_; }
+
+    /// Ends the X server under the program's feet.
+    void EndDisplay() const;
+
 private:
     pid_t server_ = 0;
     pid_t shell_ = 0;

@@ -10,6 +10,7 @@
 #include "tracker/graph/pattern.h"
 #include "tracker/graph/scales.h"
 #include "tracker/graph/status_line.h"
+#include "tracker/graph/time_plots.h"
 
 namespace zuv::test {
 namespace {
@@ -270,6 +271,27 @@ TEST_F(GraphTrackTest, AnEchoShowsAtItsDelay) {
     EXPECT_TRUE(Pictures({220, 260}, Anchor::Top, "2.6", Cyan));
     EXPECT_NEAR(BoundsOf(LightGreen, {70, 0, 570, 200}).x1, 220, 2);
     EXPECT_EQ(BoundsOf(LightGreen, kPlotArea).x2, 570);
+}
+
+TEST_F(GraphTrackTest, ASluggishLineDoesNotShiftTheEcho) {
+    box.reply_time = 18ms;  // as through a USB adapter that gathers its bytes
+    box.receiver.echo = 200;
+    box.receiver.echo_delay = 2600ms;
+    Open();
+    PressAndWait(4300ms, ShiftF3);
+    EXPECT_NEAR(BoundsOf(LightGreen, {70, 0, 570, 200}).x1, 220, 5);
+}
+
+TEST_F(GraphTrackTest, TheEchosWaitGoesByTheSpeedFactorAndStopsGrowing) {
+    const std::pair<Real, Duration> cases[] = {{0.79, 1s},    {0.8, 2s},     {1.49, 2s},
+                                               {1.5, 2500ms}, {2.1, 2500ms}, {9, 2500ms}};
+    link.Initialise_Port(Port::Com1);
+    Receiver receiver(link, drive);
+    for (const auto& [factor, length] : cases) {
+        const Duration start = Uptime();
+        PlotMoonEcho(receiver, factor);
+        EXPECT_NEAR((Uptime() - start) / 1.0ms, length / 1.0ms, 3) << AsDouble(factor);
+    }
 }
 
 TEST_F(GraphTrackTest, TheTransmitterIsReleasedWhenTheProgramIsEndedInMidPulse) {

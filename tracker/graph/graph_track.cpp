@@ -6,10 +6,12 @@
 #include "platform/machine.h"
 #include "tracker/control/sensing.h"
 #include "tracker/control/tracking.h"
+#include "tracker/graph/date_box.h"
 #include "tracker/graph/gain.h"
 #include "tracker/graph/graph_drive.h"
 #include "tracker/graph/graph_view.h"
 #include "tracker/graph/help_pages.h"
+#include "tracker/graph/level_bar.h"
 #include "tracker/graph/plot_files.h"
 #include "tracker/graph/scale_marks.h"
 #include "tracker/graph/scales.h"
@@ -280,7 +282,7 @@ void GraphTrack::BeginTimePlot(PlotKind kind, TimeSpan span) {
 
 void GraphTrack::EchoTest() {
     BeginTimePlot(PlotKind::Echo, TimeSpan::Echo);
-    MoonEchoScreen(graph_);
+    MoonEchoScreen();
     graph_drive_.EndRest();
     SendEchoPulses(link_, drive_.Demo, SpeedFactor_);
     PlotMoonEcho(receiver_, SpeedFactor_);
@@ -290,9 +292,7 @@ void GraphTrack::EchoTest() {
 
 void GraphTrack::ReceiverPlot(TimeSpan span) {
     BeginTimePlot(PlotKind::Receiver, span);
-    Vertical_Scale(graph_.ScreenSelect);
-    AxisTitle(kReceiverTitle);
-    Receiver_Time_Scale(span);
+    ReceiverScreen(span);
     PlotReceiver(receiver_, span, SpeedFactor_);
     SetScaleCode(graph_);
 }

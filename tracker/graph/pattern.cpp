@@ -68,7 +68,9 @@ void PatternPlot::Follow() {
 
 Real PatternPlot::Position() const { return azimuth_ ? drive_.az.IndReal : drive_.el.IndReal; }
 
-void PatternPlot::GraphOutput() { MoveTo(xz1_ + heading_ * step_, receiver_.Level(), true); }
+void PatternPlot::GraphOutput() {
+    MoveTo(xz1_ + heading_ * step_, receiver_.Level(), /*joined=*/true);
+}
 
 void PatternPlot::GraphNonLinearPlot() {
     const Real target = azimuth_ ? drive_.set_point.az : drive_.set_point.el;

@@ -3,9 +3,9 @@
 #include "console/write.h"
 #include "platform/graphics/image.h"
 #include "platform/graphics/text.h"
+#include "tracker/graph/date_box.h"
 #include "tracker/graph/file_dialogue.h"
 #include "tracker/graph/scale_marks.h"
-#include "tracker/graph/scales.h"
 #include "tracker/graph/side_column.h"
 #include "tracker/graph/status_line.h"
 
@@ -124,6 +124,7 @@ void LoadPlot(const FileKind& kind, GraphState& graph) {
         const bool rescales = kind.scale != graph.ScreenSelect && kind.scale != Scale::Scan;
         ShowPlot(*image, *name, overlay && !rescales ? Mix::Or : Mix::Replace);
         graph.GraphAzEl = kind.plot;
+        graph.ScreenSelect = kind.scale;
         graph.DSP = kind.scale != Scale::Pattern;
         if (!overlay) graph.GainCalculation = false;
         ReadScaleCode(graph);

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "tracker/box/link.h"
 #include "tracker/control/drive.h"
+#include "tracker/graph/state.h"
 
 namespace zuv::tracker {
 
@@ -23,7 +24,7 @@ private:
     Random noise_{1};
 };
 
-/// The pixels that a level rises, on a plot that gives `full_scale` of them to the highest.
-int HeightOf(int level, int full_scale = 250);
+/// The pixels that a level rises, on a plot that gives `plot_height` of them to the highest.
+int HeightOf(int level, int plot_height = kPlotArea.y2 - kPlotArea.y1);
 
 }  // namespace zuv::tracker

@@ -37,27 +37,13 @@ void SetScaleCode(const GraphState& graph) {
 
 void ReadScaleCode(GraphState& graph) {
     ReadMarks(graph);
+    if (graph.GraphAzEl == PlotKind::Echo) graph.TimeScale = TimeSpan::Echo;
     ClearHorizontalAxis();
     switch (graph.GraphAzEl) {
-        case PlotKind::Receiver:
-            graph.ScreenSelect = Scale::Level;
-            Vertical_Scale(graph.ScreenSelect);
-            Receiver_Time_Scale(graph.TimeScale);
-            AxisTitle(kReceiverTitle);
-            break;
-        case PlotKind::Echo:
-            graph.TimeScale = TimeSpan::Echo;
-            MoonEchoScreen(graph);
-            break;
-        case PlotKind::Scan:
-            graph.ScreenSelect = Scale::Scan;
-            ScanPanelLabels();
-            break;
-        default:
-            graph.ScreenSelect = Scale::Pattern;
-            Vertical_Scale(graph.ScreenSelect);
-            Horizontal_Scale(graph.DegSelect);
-            AxisTitle(kOffsetTitle);
+        case PlotKind::Receiver: return ReceiverScreen(graph.TimeScale);
+        case PlotKind::Echo: return MoonEchoScreen();
+        case PlotKind::Scan: return ScanPanelLabels();
+        default: return OffsetScales(graph);
     }
 }
 

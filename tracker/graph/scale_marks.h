@@ -8,8 +8,8 @@ namespace zuv::tracker {
 
 void SetScaleCode(const GraphState& graph);
 
-/// Takes the scales from the marks on the screen, and draws the axes for the kind of plot that
-/// `graph` names.
+/// Takes the spans from the marks on the screen, and draws the axes for the kind of plot and the
+/// scale that `graph` names.
 void ReadScaleCode(GraphState& graph);
 
 }  // namespace zuv::tracker

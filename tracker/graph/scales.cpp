@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "console/clock_line.h"
 #include "console/write.h"
 #include "platform/graphics/text.h"
 #include "real/text.h"
@@ -65,8 +64,16 @@ void Horizontal_Time_Scale() {
     });
 }
 
-}  // namespace
+void Receiver_Time_Scale(TimeSpan span) {
+    LabelDivisions([=](int i) { return Whole(i * static_cast<int>(span) / kDivisions); });
+}
 
+void AxisTitle(std::string_view title) {
+    ClearArea({170, 270, 460, 280});
+    DrawText({315, 276}, Anchor::Centre, title, LightRed);
+}
+
+/// The frame and the grid, over whatever is plotted.
 void Graph_Lines(Scale scale) {
     DrawRectangle(kPlotArea, kGridColour);
     for (int x = kPlotArea.x1 + kDivisionWidth; x < kPlotArea.x2; x += kDivisionWidth) {
@@ -78,6 +85,8 @@ void Graph_Lines(Scale scale) {
         DrawLine({kPlotArea.x1, y}, {kPlotArea.x2, y}, kGridColour);
     }
 }
+
+}  // namespace
 
 void ClearGraphicScreen(Scale scale) {
     ClearArea(kPlotArea);
@@ -98,27 +107,27 @@ void Horizontal_Scale(PatternSpan span) {
         [=](int i) { return Fixed((i - kDivisions / 2) * DegInc, 2, decimals) + kDegree; });
 }
 
-void Receiver_Time_Scale(TimeSpan span) {
-    LabelDivisions([=](int i) { return Whole(i * static_cast<int>(span) / kDivisions); });
+void OffsetScales(const GraphState& graph) {
+    Horizontal_Scale(graph.DegSelect);
+    Vertical_Scale(graph.ScreenSelect);
+    AxisTitle("OFF-SET FROM TARGET");
 }
 
-void AxisTitle(std::string_view title) {
-    ClearArea({170, 270, 460, 280});
-    DrawText({315, 276}, Anchor::Centre, title, LightRed);
+void MoonEchoScreen() {
+    Horizontal_Time_Scale();
+    Vertical_Scale(Scale::Level);
+    AxisTitle("ECHO DELAY IN SECONDS");
+}
+
+void ReceiverScreen(TimeSpan span) {
+    Receiver_Time_Scale(span);
+    Vertical_Scale(Scale::Level);
+    AxisTitle("RECEIVER SCAN SECONDS");
 }
 
 void TargetScreen(const GraphState& graph) {
     Graph_Lines(graph.ScreenSelect);
-    Horizontal_Scale(graph.DegSelect);
-    Vertical_Scale(graph.ScreenSelect);
-    AxisTitle(kOffsetTitle);
-}
-
-void MoonEchoScreen(GraphState& graph) {
-    graph.ScreenSelect = Scale::Level;
-    AxisTitle(kEchoTitle);
-    Horizontal_Time_Scale();
-    Vertical_Scale(graph.ScreenSelect);
+    OffsetScales(graph);
 }
 
 void ScanPanelLabels() {
@@ -134,17 +143,6 @@ void ClearHorizontalAxis() {
     // The lowest label of the level scale reaches down to row 254, left of the first time mark.
     ClearArea({60, 251, kLastAxisColumn, 280});
     ClearArea({0, 255, 60, 280});
-}
-
-void ShowDateTime() {
-    const DateTime now = Now();
-    ClearArea(kDateTimeBox);
-    DrawText({520, 10}, Anchor::Top,
-             Join(Whole(now.day), ' ', ScreenDate(now.month).substr(0, 3), ' ', Whole(now.year)),
-             Cyan);
-    DrawText({522, 25}, Anchor::Top,
-             Join(Whole(now.hour), ':', ZeroPadded(now.minute, 2), ':', ZeroPadded(now.second, 2)),
-             Cyan);
 }
 
 }  // namespace zuv::tracker

@@ -7,6 +7,7 @@
 #include "console/write.h"
 #include "platform/graphics/text.h"
 #include "real/text.h"
+#include "tracker/graph/date_box.h"
 #include "tracker/graph/scales.h"
 
 namespace zuv::tracker {

@@ -7,6 +7,7 @@
 namespace zuv::tracker {
 
 inline constexpr Rect kPlotArea{70, 0, 570, 250};
+inline constexpr Rect kInsideFrame = kPlotArea.Grown(-1);
 
 enum class Scale {
     Level,    ///< 0 dB at the bottom

@@ -5,7 +5,7 @@
 #include "console/alerts.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
-#include "tracker/graph/scales.h"
+#include "tracker/graph/date_box.h"
 #include "tracker/speed_factor.h"
 
 namespace zuv::tracker {
@@ -57,26 +57,37 @@ private:
     int level_ = 0;
 };
 
-/// With waits that run true, 500 of these are the two seconds of the axis.
-Duration EchoSamplePeriod(Real SpeedFactor) {
-    constexpr Duration kReadingAllowance = 1ms;
-    return kReadingAllowance + (SpeedFactor < 0.8 ? 1ms : SpeedFactor < 1.5 ? 3ms : 4ms);
+/// The wait after each reading of the echo, which goes by the speed factor in three steps.
+Duration EchoWait(Real SpeedFactor) {
+    constexpr Real kSlowBelow = 0.8;
+    constexpr Real kFastFrom = 1.5;
+    if (SpeedFactor < kSlowBelow) return 1ms;
+    return SpeedFactor < kFastFrom ? 3ms : 4ms;
 }
 
 }  // namespace
 
 void SendEchoPulses(BoxLink& link, bool Demo, Real SpeedFactor) {
     constexpr int kPulses = 7;
+    const Duration pulse_length = Scaled(200ms, SpeedFactor);
+    const Duration gap = Scaled(50ms, SpeedFactor);
+    const Duration closing_pause = Scaled(220ms, SpeedFactor);
+
+    // The delay is read off from the first pulse, so a sluggish line must not stretch the train.
+    const Duration period = pulse_length + gap + 2 * kExchangeTime;
+    const Duration start = Uptime();
     Transmitter transmitter(link, Demo);
-    for (int pulse = 0; pulse < kPulses; ++pulse) {
-        transmitter.Pulse(Scaled(200ms, SpeedFactor));
-        Delay(Scaled(50ms, SpeedFactor));
+    for (int pulse = 1; pulse <= kPulses; ++pulse) {
+        transmitter.Pulse(pulse_length);
+        Delay(start + pulse * period - Uptime());
     }
-    Delay(Scaled(220ms, SpeedFactor));
+    Delay(start + kPulses * period + closing_pause - Uptime());
 }
 
 void PlotMoonEcho(Receiver& receiver, Real SpeedFactor) {
-    Sampler sampler(receiver, EchoSamplePeriod(SpeedFactor));
+    // With waits that run true, this makes the 500 samples fill the two seconds of the axis.
+    constexpr Duration kReadingAllowance = 1ms;
+    Sampler sampler(receiver, kReadingAllowance + EchoWait(SpeedFactor));
     for (Point last{kPlotArea.x1, kPlotArea.y2}; last.x < kPlotArea.x2;) {
         const Point next{last.x + 1, kPlotArea.y2 - HeightOf(sampler.Next())};
         DrawLine(std::exchange(last, next), next, kTracePen);
@@ -85,28 +96,14 @@ void PlotMoonEcho(Receiver& receiver, Real SpeedFactor) {
 }
 
 void PlotReceiver(Receiver& receiver, TimeSpan span, Real SpeedFactor) {
-    constexpr Rect kInside = kPlotArea.Grown(-1);
     const Duration period = static_cast<int>(span) * 1000ms / (kPlotArea.x2 - kPlotArea.x1);
-    Point last{kInside.x1, kInside.y2 - HeightOf(receiver.Level())};
+    Point last{kInsideFrame.x1, kInsideFrame.y2 - HeightOf(receiver.Level())};
     Sampler sampler(receiver, Scaled(period, SpeedFactor));
-    for (int x = kInside.x1; x <= kInside.x2 && !KeyPressed(); ++x) {
-        const Point next{x, kInside.y2 - HeightOf(sampler.Next())};
+    for (int x = kInsideFrame.x1; x <= kInsideFrame.x2 && !KeyPressed(); ++x) {
+        const Point next{x, kInsideFrame.y2 - HeightOf(sampler.Next())};
         DrawLine(std::exchange(last, next), next, kTracePen);
     }
     ShowDateTime();
-}
-
-void Calibrate(Receiver& receiver) {
-    constexpr Pen kBarPen = Pen(Yellow).Mixing(Mix::Xor);
-    int level = receiver.Measured();
-    while (!KeyPressed()) {
-        const Rect bar{81, 251 - HeightOf(level), 110, 249};
-        DrawRectangle(bar, kBarPen);
-        Delay(20ms);
-        // The bar stays up during the reading, or it would flicker.
-        level = receiver.Measured();
-        DrawRectangle(bar, kBarPen);
-    }
 }
 
 }  // namespace zuv::tracker

@@ -17,7 +17,4 @@ void PlotMoonEcho(Receiver& receiver, Real SpeedFactor);
 /// Plots for the length of `span`, or until a key is waiting.
 void PlotReceiver(Receiver& receiver, TimeSpan span, Real SpeedFactor);
 
-/// Shows the level as a bar until a key is waiting, and leaves the screen as it was.
-void Calibrate(Receiver& receiver);
-
 }  // namespace zuv::tracker

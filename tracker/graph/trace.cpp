@@ -16,7 +16,6 @@
 namespace zuv::tracker {
 namespace {
 
-constexpr Rect kInside = kPlotArea.Grown(-1);
 constexpr std::size_t kPointSize = 4;
 constexpr Colour kSquaredColour = White;
 constexpr Duration kTimePerColumn = 17500us;
@@ -69,7 +68,7 @@ void ShowNote(std::string_view text, Colour colour) {
 
 /// Draws the threshold, or rubs it out again.
 void ToggleThreshold(int row) {
-    DrawLine({kInside.x1, row}, {kInside.x2, row}, Pen(Yellow).Mixing(Mix::Xor));
+    DrawLine({kInsideFrame.x1, row}, {kInsideFrame.x2, row}, Pen(Yellow).Mixing(Mix::Xor));
 }
 
 void ShowThreshold(int row) {
@@ -79,14 +78,14 @@ void ShowThreshold(int row) {
 
 void MoveThreshold(int& row, int step) {
     ToggleThreshold(row);
-    row = std::clamp(row + step, kInside.y1, kInside.y2);
+    row = std::clamp(row + step, kInsideFrame.y1, kInsideFrame.y2);
     ShowThreshold(row);
 }
 
 void LoadGraph(const GraphState& graph) {
     ClearGraphicScreen(graph.ScreenSelect);
     std::vector<Point> path = StoredTrace();
-    path.insert(path.begin(), {kInside.x1, graph.ThresholdRow});
+    path.insert(path.begin(), {kInsideFrame.x1, graph.ThresholdRow});
     DrawPolyline(path, Pen(LightGrey).Within(kPlotArea));
     ShowThreshold(graph.ThresholdRow);
 }
@@ -94,10 +93,10 @@ void LoadGraph(const GraphState& graph) {
 /// Draws the trace with two levels: on the threshold where it reaches that, else at the bottom.
 void SquareTrace(int row) {
     ToggleThreshold(row);
-    std::vector<Point> path{{kInside.x1, kInside.y2}};
+    std::vector<Point> path{{kInsideFrame.x1, kInsideFrame.y2}};
     for (const Point point : StoredTrace()) {
-        if (point.x <= kInside.x1) continue;
-        const int level = point.y <= row ? row : kInside.y2;
+        if (point.x <= kInsideFrame.x1) continue;
+        const int level = point.y <= row ? row : kInsideFrame.y2;
         path.insert(path.end(), {{point.x - 1, level}, {point.x, level}});
     }
     DrawPolyline(path, Pen(kSquaredColour).Within(kPlotArea));
@@ -106,7 +105,7 @@ void SquareTrace(int row) {
 
 void SendMorse(int row, Real SpeedFactor) {
     ShowNote("Sending CW", White);
-    for (int x = kInside.x1; x <= kPlotArea.x2; ++x) {
+    for (int x = kInsideFrame.x1; x <= kPlotArea.x2; ++x) {
         Delay(Scaled(kTimePerColumn, SpeedFactor));
         if (GetPixel({x, row}) == kSquaredColour) {
             Sound(kHighTone);
