@@ -6,6 +6,7 @@
 #include "real/text.h"
 #include "tests/support/machine_test.h"
 #include "tests/support/picture.h"
+#include "tests/support/random_input.h"
 #include "tests/support/simulated_box.h"
 #include "tracker/graph/pattern.h"
 #include "tracker/graph/scales.h"
@@ -432,12 +433,11 @@ TEST_F(GraphTrackTest, NoKeysTakeTheAntennaPastItsStopsOrLeaveAMotorUnwatched) {
     setup.az.EndStop2 = 160;
     setup.el.EndStop1 = 30;
     setup.el.EndStop2 = 50;
-    Random random(6);
+    RandomInput random(6);
     for (int i = 0; i < kKeys; ++i) {
         if (front.Ended()) Open();
-        const auto key = static_cast<KeyType>(random.Below(static_cast<int>(EscapeKey) + 1));
-        TypeAhead(key, key == TextKey ? "Y" : key == NumberKey ? "12" : "");
-        if (random.Below(3) == 0) continue;
+        TypeAhead(random.AnyKey());
+        if (random.OneIn(3)) continue;
         Pass(random.Below(3000) * 1ms);
 
         const long heard = box.bytes_heard;

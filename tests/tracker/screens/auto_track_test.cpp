@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/random.h"
+#include "tests/support/random_input.h"
 #include "tests/support/readouts.h"
 #include "tests/tracker/antenna_test.h"
 
@@ -260,37 +260,18 @@ TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
 
 TEST_F(AutoTrackTest, RandomKeysNeverLeaveAMotorUnwatched) {
     // Not Shift-F1, which is how an operator does without the sensors.
-    const std::string keys[] = {BytesOf(F1),
-                                BytesOf(F2),
-                                BytesOf(F3),
-                                BytesOf(F3),
-                                BytesOf(F4),
-                                BytesOf(F5),
-                                BytesOf(F6),
-                                BytesOf(F7),
-                                BytesOf(F10),
-                                BytesOf(ShiftF3),
-                                BytesOf(ShiftF7),
-                                BytesOf(UpArrow),
-                                BytesOf(DownArrow),
-                                BytesOf(LeftArrow),
-                                BytesOf(RightArrow),
-                                BytesOf(HomeKey),
-                                "\x1B",
-                                "\r",
-                                " ",
-                                "7"};
+    const Phrases keys = AnyOf(F1, F2, F3, F3, F4, F5, F6, F7, F10, ShiftF3, ShiftF7, UpArrow, DownArrow, LeftArrow, RightArrow, HomeKey, EscapeKey, "", " ", "7");
     setup.az.EndStop1 = 170;
     setup.az.EndStop2 = 190;
     setup.el.EndStop1 = 5;
     setup.el.EndStop2 = 30;
     setup.MotorSpeed = SpeedAxis::Azimuth;
     HomeSave(setup);
-    Random random(1);
+    RandomInput random(1);
     for (int i = 0; i < 1500; ++i) {
         if (front.Ended() || i == 0) Open();
-        box.replies_left = random.Below(50) == 0 ? std::optional(random.Below(9)) : std::nullopt;
-        PressAndWait(random.Below(2000) * 1ms, keys[random.Below(std::size(keys))]);
+        box.replies_left = random.OneIn(50) ? std::optional(random.Below(9)) : std::nullopt;
+        PressAndWait(random.Below(2000) * 1ms, random.Say(keys));
         ASSERT_LT(box.longest_unwatched, 300ms) << "after key " << i;
         ASSERT_NEAR(box.az.position, 180, 12);
         ASSERT_NEAR(box.el.position, 17.5, 13.5);
