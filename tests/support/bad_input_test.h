@@ -70,8 +70,8 @@ private:
 /// To the menu bar from almost anywhere; the point takes back an Esc too many.
 inline const std::string kToTheBar = "\x1B\x1B\x1B\x1B.";
 
-/// Some fields insist on a number, a letter or a locator, and take no Esc.
+/// Some fields insist on a date, a letter or a locator, and take no Esc.
 inline const Phrases kOutOfTheMenus =
-    AnyOf(EscapeKey, EscapeKey, "\x1BY", "\r", "1\r", "N", "E", "\rJO22\r");
+    AnyOf(EscapeKey, EscapeKey, "\x1BY", "\r", "1\r", "31", "12", "N", "E", "\rJO22\r");
 
 }  // namespace zuv::test

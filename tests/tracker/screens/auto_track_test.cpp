@@ -260,7 +260,9 @@ TEST_F(AutoTrackTest, TheDemonstrationMovesOnSimulatedPulsesAndSendsNothing) {
 
 TEST_F(AutoTrackTest, RandomKeysNeverLeaveAMotorUnwatched) {
     // Not Shift-F1, which is how an operator does without the sensors.
-    const Phrases keys = AnyOf(F1, F2, F3, F3, F4, F5, F6, F7, F10, ShiftF3, ShiftF7, UpArrow, DownArrow, LeftArrow, RightArrow, HomeKey, EscapeKey, "", " ", "7");
+    const Phrases keys =
+        AnyOf(F1, F2, F3, F3, F4, F5, F6, F7, F10, ShiftF3, ShiftF7, UpArrow, DownArrow, LeftArrow,
+              RightArrow, HomeKey, EscapeKey, "\r", " ", "7");
     setup.az.EndStop1 = 170;
     setup.az.EndStop2 = 190;
     setup.el.EndStop1 = 5;
