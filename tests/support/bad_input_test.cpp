@@ -1,5 +1,7 @@
 #include "tests/support/bad_input_test.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -55,6 +57,15 @@ std::string Characters(const Cells& cells) {
     return characters;
 }
 
+std::string Drain(const FileDescriptor& fifo) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count = 0; fifo && (count = read(fifo.Get(), buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, count);
+    }
+    return text;
+}
+
 }  // namespace
 
 void BadInputTest::Try(const Subject& subject) {
@@ -77,11 +88,12 @@ void BadInputTest::Try(const Subject& subject) {
 void BadInputTest::RunOnce(const Subject& subject) {
     SwitchOn();
     LayOutFiles(subject);
+    ConnectPrinter();
     Prepare();
     front.Load(subject.program);
     Type(" ");
     for (int visits = 1 + random.Below(kMostVisits); visits > 0 && GoesOn(); --visits) {
-        Pay(subject.visits[random.Below(static_cast<int>(subject.visits.size()))]);
+        MakeVisit(subject.visits[random.Below(static_cast<int>(subject.visits.size()))]);
         if (!damaged_.empty() && random.OneIn(10)) {
             Damage(subject.files[random.Below(static_cast<int>(subject.files.size()))]);
         }
@@ -114,7 +126,6 @@ void BadInputTest::LayOutFiles(const Subject& subject) {
         fs::remove(entry);
     }
     damaged_.clear();
-    if (!random.OneIn(5)) Spill(kPrinter, "");
     const bool bad_disk = random.OneIn(2);
     for (const DataFile& file : subject.files) {
         Spill(file.name, file.sound);
@@ -130,7 +141,14 @@ void BadInputTest::Damage(const DataFile& file) {
     ++files_damaged_;
 }
 
-void BadInputTest::Pay(const Visit& visit) {
+/// A FIFO that is emptied only between keys, so a very long job meets a printer that is stuck.
+void BadInputTest::ConnectPrinter() {
+    if (random.OneIn(5)) return;
+    ASSERT_EQ(mkfifo(kPrinter, S_IRUSR | S_IWUSR), 0);
+    printer_ = FileDescriptor(open(kPrinter, O_RDONLY | O_NONBLOCK));
+}
+
+void BadInputTest::MakeVisit(const Visit& visit) {
     Type(random.Say({visit.way}));
     if (visit.wait > 0s) Proceed(visit.wait);
     const int stray_one_in = random.Pick({2, 5, 30});
@@ -162,11 +180,12 @@ void BadInputTest::Proceed(Duration wait) {
     if (random.OneIn(3)) wait += 1ms * (1 << random.Below(random.OneIn(20) ? 15 : 10));
     if (wait > 0s) Pass(wait);
     EXPECT_FALSE(HasNonNumber(Characters(TextMemory()))) << Screen();
+    const std::string printout = Drain(printer_);
+    EXPECT_FALSE(HasNonNumber(printout)) << printout;
     CheckRunning();
 }
 
 void BadInputTest::CheckFiles(const Subject& subject) {
-    EXPECT_FALSE(HasNonNumber(Slurp(kPrinter)));
     for (const DataFile& file : subject.files) {
         if (damaged_.contains(file.name)) continue;
         const Bytes bytes = SlurpBytes(file.name);

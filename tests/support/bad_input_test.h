@@ -55,13 +55,15 @@ private:
     void SwitchOn();
     void LayOutFiles(const Subject& subject);
     void Damage(const DataFile& file);
-    void Pay(const Visit& visit);
+    void ConnectPrinter();
+    void MakeVisit(const Visit& visit);
     void Quit(const Subject& subject);
     void Type(const std::string& keys);
     void Proceed(Duration wait = {});
     void CheckFiles(const Subject& subject);
     bool GoesOn() const { return !front.Ended() && !HasFailure(); }
 
+    FileDescriptor printer_;         ///< its reading end
     std::set<std::string> damaged_;  ///< since the last start
     long keys_read_ = 0;
     long files_damaged_ = 0;
