@@ -38,7 +38,8 @@ filedata DecodeSetup(std::span<const std::uint8_t> record) {
     return setup;
 }
 
-Bytes EncodeSetup(const filedata& setup) {
+Bytes EncodeSetup(filedata setup) {
+    setup.DigAnalog = setup.own_sensing.value_or(setup.DigAnalog);
     RecordWriter writer;
     Layout(writer, setup);
     return writer.Written();

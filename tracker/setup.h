@@ -2,6 +2,8 @@
 
 // The tracker's set-up record and its file.
 
+#include <optional>
+
 #include "astro/local_time.h"
 #include "astro/setup/settings.h"
 #include "astro/station.h"
@@ -60,6 +62,10 @@ struct filedata {
     char ComputerTime = 'U';
     int MinElev = 0;
 
+    /// The station's own, while the demonstration mode has put pulses in its place. This is the one
+    /// that is saved: a potentiometer taken for a pulse line would never reach an end stop.
+    std::optional<Sensing> own_sensing;
+
     TimeZone Zone() const;
 
     /// The frequency in hertz, negated. The band called 10000 MHz is worked at 10300.
@@ -69,7 +75,7 @@ struct filedata {
 };
 
 filedata DecodeSetup(std::span<const std::uint8_t> record);
-Bytes EncodeSetup(const filedata& setup);
+Bytes EncodeSetup(filedata setup);
 
 /// Reads the set-up file, and has the machine's clock keep the zone that it names. A missing or
 /// faulty file ends the program.

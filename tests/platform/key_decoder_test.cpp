@@ -29,9 +29,7 @@ TEST(KeyDecoder, GivesThePcsBytes) {
 
 TEST(KeyDecoder, DropsAnUnknownSequenceWhole) {
     for (const std::string sent : {"\x1B[24~", "\x1B[200~", "\x1B[?1;2c", "\x1B[<0;10;5M", "\x1BOw",
-                                   "\x1B]11;rgb:0/0/0\a", "\x1BP>|name\x1B\\",
-                                   "\x1B"
-                                   "5"}) {
+                                   "\x1B]11;rgb:0/0/0\a", "\x1BP>|name\x1B\\", "\0335"}) {
         EXPECT_EQ(KeyDecoder().Feed(sent + "y"), "y") << sent.substr(1);
     }
     KeyDecoder cut_short;

@@ -316,6 +316,19 @@ TEST_F(GraphTrackTest, ALinkThatFailsInMidPulseReleasesTheTransmitterAndEndsGrap
     EXPECT_TRUE(front.Ended());
 }
 
+TEST_F(GraphTrackTest, ABoxThatFailedTheProbeIsUsedIfItAnswersAndLeftIfItDoesNot) {
+    box.az.position = 100;  // whose tens and units are the probe's reply
+    Open();
+    PressAndWait(1min, F3);
+    EXPECT_TRUE(IsTracking());
+    Press(EscapeKey);
+
+    box.unplugged = true;
+    Open();
+    Pass(1s);
+    EXPECT_TRUE(front.Ended());
+}
+
 TEST_F(GraphTrackTest, ReceiverPlotsLastTheirSpanAndGrowMeanwhile) {
     box.receiver.noise = 102;
     Open();

@@ -243,8 +243,11 @@ TEST_F(Tracker, TheDemonstrationModeIsAnnouncedAndGuardsItsSettings) {
         Choose(y);
     }
     EXPECT_THAT(front.tones, AllOf(SizeIs(4), Each(HeardTone{400, 50ms})));
-    setup.DigAnalog = Sensing::Pulse;
-    EXPECT_EQ(Saved(), setup);
+    EXPECT_EQ(Saved(), setup) << "the station's own sensing is saved, not the simulated pulses";
+
+    Press(EscapeKey, "T", "A", ShiftF7, F7);
+    EXPECT_TRUE(Shows("Mode   Pulse"));
+    EXPECT_EQ(Saved().DigAnalog, Sensing::Analog);
 }
 
 TEST_F(Tracker, TheMenusFollowASetUpThatTheTrackingScreenReadsAgain) {

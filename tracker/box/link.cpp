@@ -43,6 +43,10 @@ void BoxLink::Initialise_Port(Port port) {
     if (cut_off_) RepeatStops();
 }
 
+void BoxLink::OverlookProbe() {
+    if (state_ == State::Silent && !cut_off_) state_ = State::Answering;
+}
+
 std::optional<std::uint8_t> BoxLink::GetData(Channel channel) {
     if (state_ != State::Answering) Delay(kExchangeTime);
     return Exchange(static_cast<std::uint8_t>(channel));

@@ -52,6 +52,9 @@ public:
     /// Opens and tests the port afresh and probes the box, which takes 0.7 s.
     void Initialise_Port(Port port);
 
+    /// Lets exchanges decide whether a box is there that has only failed the probe.
+    void OverlookProbe();
+
     /// Nothing when the box does not answer; a port with no UART reads 255. It takes the time of
     /// an exchange even where none takes place, so that a loop of readings keeps the line's pace.
     std::optional<std::uint8_t> GetData(Channel channel);

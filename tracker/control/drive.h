@@ -4,6 +4,7 @@
 // azimuth stands for hour angle, and elevation for declination.
 
 #include <optional>
+#include <utility>
 
 #include "tracker/setup.h"
 
@@ -93,7 +94,7 @@ struct Drive {
 inline void StartDemonstration(filedata& setup, Drive& drive) {
     drive.Demo = true;
     drive.InternalPulses = true;
-    setup.DigAnalog = Sensing::Pulse;
+    setup.own_sensing = std::exchange(setup.DigAnalog, Sensing::Pulse);
 }
 
 }  // namespace zuv::tracker

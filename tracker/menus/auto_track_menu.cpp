@@ -200,11 +200,7 @@ AutoTrackMenu::Procedure AutoTrackMenu::Submenu(MenuType& submenu, MenuItems (*d
 
 /// The demonstration mode lives on simulated pulses, and refuses what would take it off them.
 AutoTrackMenu::Procedure AutoTrackMenu::UnlessDemonstrating(Procedure change) {
-    if (!drive_.Demo) return change;
-    return [this] {
-        setup_.DigAnalog = Sensing::Pulse;
-        SoundDemoRefusal();
-    };
+    return drive_.Demo ? SoundDemoRefusal : std::move(change);
 }
 
 }  // namespace zuv::tracker

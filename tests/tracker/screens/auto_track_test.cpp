@@ -9,7 +9,7 @@
 namespace zuv::tracker {
 namespace {
 
-using test::HeardTone;
+using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -41,7 +41,7 @@ constexpr std::string_view kFirstScreen = R"(
    [Esc] Return to Menu             Manual Track       [F7] Save [↑F7] Read Ind
 )";
 
-class AutoTrackTest : public test::AntennaTest {
+class AutoTrackTest : public AntennaTest {
 protected:
     void Open() {
         Start([this] { AutoTrack(setup, link, drive, target, dx); });
@@ -55,8 +55,8 @@ protected:
         Pass(length);
     }
 
-    static std::string ShownTarget() { return test::ShownAngles(8); }
-    static std::string ShownAntenna() { return test::ShownAngles(15); }
+    static std::string ShownTarget() { return ShownAngles(8); }
+    static std::string ShownAntenna() { return ShownAngles(15); }
 
     std::optional<Station> dx;
 };
@@ -85,7 +85,7 @@ TEST_F(AutoTrackTest, WarnsOfAnalogEndStopsThatDifferFromTheVoltageRange) {
     Start([this] { AutoTrack(setup, link, drive, target, dx); });
     EXPECT_TRUE(Shows(40, 16, "End Stops", LightRed));
     EXPECT_TRUE(Shows(40, 17, "Incorrect", LightRed));
-    EXPECT_EQ(front.tones, test::kThreeBeeps);
+    EXPECT_EQ(front.tones, kThreeBeeps);
     EXPECT_FALSE(Shows("[F5]"));
 }
 
