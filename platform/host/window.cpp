@@ -177,6 +177,18 @@ private:
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The video library connects to the desktop's message bus, whose client library keeps a buffer to
+// the end of the process that no pointer leads to. Without these, a sanitized build would fail
+// every run that so much as looks for a display, and would add its tally to what it says.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so\n";
+}
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "print_suppressions=0";
+}
+#endif
+
 std::unique_ptr<FrontEnd> OpenDesktopWindow(const char* title) {
     const std::string displays = OfferedDisplays();
     if (displays.empty()) return nullptr;
