@@ -11,7 +11,9 @@ namespace {
 
 using namespace test;
 
-/// The link waits a quarter of a second for a reply; one may be late, and the next lost.
+/// How long the program may keep a motor running, or the transmitter keyed, between two looks at
+/// the antenna. The time that the line takes to answer does not count: a slow line slows the
+/// watching but does not stop it, and a reply that never comes makes the link stop the motors.
 constexpr Duration kLongestUnwatched = 600ms;
 
 /// Times how long a box has a motor or the transmitter on while nobody asks where the antenna is.
@@ -25,22 +27,37 @@ public:
                                    byte != static_cast<int>(Channel::Receiver);
         motor_ = Motor();
         transmitter_ = Transmitter();
-        if (asks_position || !box_.AnyMotorRuns()) watched_ = Uptime();
-        if (!box_.Transmits()) released_ = Uptime();
+        if (asks_position || !box_.AnyMotorRuns()) {
+            watched_ = Uptime();
+            motor_wait_ = {};
+        }
+        if (!box_.Transmits()) {
+            released_ = Uptime();
+            transmitter_wait_ = {};
+        }
+    }
+
+    /// For the time spent waiting for the line to answer.
+    void Waited(Duration length) {
+        motor_wait_ += length;
+        transmitter_wait_ += length;
     }
 
     /// The longest so far.
     Duration Motor() const {
-        return box_.AnyMotorRuns() ? std::max(motor_, Uptime() - watched_) : motor_;
+        return box_.AnyMotorRuns() ? std::max(motor_, Uptime() - watched_ - motor_wait_) : motor_;
     }
     Duration Transmitter() const {
-        return box_.Transmits() ? std::max(transmitter_, Uptime() - released_) : transmitter_;
+        return box_.Transmits() ? std::max(transmitter_, Uptime() - released_ - transmitter_wait_)
+                                : transmitter_;
     }
 
 private:
     const SimulatedBox& box_;
     Duration watched_{};
     Duration released_{};
+    Duration motor_wait_{};        ///< since `watched_`
+    Duration transmitter_wait_{};  ///< since `released_`
     Duration motor_{};
     Duration transmitter_{};
 };
@@ -57,6 +74,16 @@ public:
     }
 
     std::optional<std::uint8_t> Receive(Duration limit) override {
+        const Duration asked = Uptime();
+        const std::optional<std::uint8_t> reply = Hear(limit);
+        watch_.Waited(Uptime() - asked);
+        return reply;
+    }
+
+private:
+    static constexpr int kHardlyEver = 1'000'000;
+
+    std::optional<std::uint8_t> Hear(Duration limit) {
         if (Uptime() < held_until_) {
             Delay(std::min(limit, held_until_ - Uptime()));
             return std::nullopt;
@@ -67,9 +94,6 @@ public:
         if (random_.OneIn(fault_one_in_)) held_until_ = Uptime() + random_.Below(300) * 1ms;
         return random_.OneIn(wrong_one_in_) ? random_.Below(256) : *reply;
     }
-
-private:
-    static constexpr int kHardlyEver = 1'000'000;
 
     std::unique_ptr<SerialLine> line_;
     Watch& watch_;
