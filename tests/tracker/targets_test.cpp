@@ -46,20 +46,20 @@ TEST_F(TargetChoice, TheListShowsLivePositionsAndWhichWayTheyGo) {
     OpenList();
     EXPECT_TRUE(Shows(15, 4, "[F2]   ", White));
     EXPECT_TRUE(Shows(22, 4, "Sun           Noise Source", LightRed));
-    EXPECT_THAT(Text(52, 4, 15), MatchesRegex("187\\.[89].  63\\.7.  "));
+    EXPECT_THAT(Text(52, 4, 15), MatchesRegex("187\\.[89].   63\\.7. "));
     EXPECT_TRUE(Shows(15, 12, "[F10]  Az / El°      User Input      ......   ....."));
     EXPECT_TRUE(Shows(15, 22, "↑[F10] Grid Square   User Input      ......   ....."));
 
     Pass(2s);
-    EXPECT_TRUE(Shows(66, 4, "↓", LightRed));
-    EXPECT_THAT(Text(15, 15, 52), MatchesRegex("↑\\[F3]  P1858.* 3[0-9.]{5} -[0-9.]{5} ↓"));
+    EXPECT_TRUE(Shows(67, 4, "↓", LightRed));
+    EXPECT_THAT(Text(15, 15, 53), MatchesRegex("↑\\[F3]  P1858.* 3[0-9.]{5}  -[0-9.]{5} ↓"));
 
     setup.AntennaeMount = Mount::Polar;
     Pass(1s);
-    EXPECT_THAT(Text(52, 4, 15), MatchesRegex("352\\.1.  22\\.0. ↓"));
-    EXPECT_TRUE(Shows(58, 5, "   0.00")) << "Aquarius lies on the equator";
-    EXPECT_TRUE(Shows(58, 15, "  03.45"));
-    EXPECT_THAT(Text(58, 17, 7), MatchesRegex(" -05\\.4."));
+    EXPECT_THAT(Text(52, 4, 16), MatchesRegex("352\\.1.   22\\.0. ↓"));
+    EXPECT_TRUE(Shows(58, 5, "  0.00 ")) << "Aquarius lies on the equator";
+    EXPECT_TRUE(Shows(58, 15, "   03.45"));
+    EXPECT_THAT(Text(58, 17, 8), MatchesRegex("  -05\\.4."));
 }
 
 TEST_F(TargetChoice, KeysChooseLeaveOrAreIgnored) {

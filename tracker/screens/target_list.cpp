@@ -38,11 +38,14 @@ void DrawList() {
     Write(29, 24, Key("[Escape]   "), Hint("Return to Menu"));
 }
 
-/// "045.25  05.25" or "123.45 -45.30".
+/// "045.25   05.25" or "123.45  -45.30": a blank, then one more for a minus sign to take.
 std::string PositionText(const TargetPosition& position) {
     const Real EL0 = position.EL0;
-    const std::string size = RightAligned(Fixed(Abs(EL0), 0, 2), 5, EL0 == 0 ? ' ' : '0');
-    return Join(RightAligned(Fixed(position.AZ0, 0, 2), 6, '0'), ' ', EL0 < 0 ? '-' : ' ', size);
+    const std::string size = Fixed(Abs(EL0), 0, 2);
+    const std::string elevation =
+        EL0 == 0 ? size : Join(EL0 < 0 ? "-" : "", RightAligned(size, 5, '0'));
+    return Join(RightAligned(Fixed(position.AZ0, 0, 2), 6, '0'), ' ', EL0 > 0 ? "  " : " ",
+                elevation);
 }
 
 void SourceCalc(const filedata& setup, Elevations& previous) {
