@@ -44,7 +44,8 @@ TEST(LocalTime, MarksAnotherDayInATable) {
         {23.995, 0, Season::Winter, " 0000"},   {23.5, 10, Season::Winter, "+0930"},
         {2.25, -5, Season::Winter, "-2115"},    {23.5, 0, Season::Summer, "+0030"},
         {10.25, -3.5, Season::Winter, " 0645"}, {10.25, 5.75, Season::Winter, " 1600"},
-        {12, -0.5, Season::Summer, " 1230"},
+        {12, -0.5, Season::Summer, " 1230"},    {0.6, 10.4, Season::Winter, " 1100"},
+        {16.7, 23.5, Season::Summer, "+1712"},
     };
     for (const auto& [TM, GMT, season, text] : cases) {
         const HoursAndMinutes time = Hours_Decimal_to_Hours_and_Minutes(TM, GMT, season);
