@@ -64,6 +64,8 @@ bool ReadMembers(StationDatabase& database) {
         Delay(kReportTime);
         return false;
     }
+    // The report is in yellow, whatever colour the screen before it left.
+    TextColor(Yellow);
     if (file.result == IoResult::NotFound) FailProgram("Data File was Not Found !!", kReportTime);
     std::optional<std::vector<Member>> members = DecodeMembers(file.bytes);
     if (!members) FailProgram("  Data File is Faulty !   ", kReportTime);

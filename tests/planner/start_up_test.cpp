@@ -76,6 +76,16 @@ TEST_F(PlannerStartUp, ADatabaseThatDoesNotHoldItsCountIsFaulty) {
     }
 }
 
+TEST_F(PlannerStartUp, AMissingDatabaseIsReportedInYellowOnAClearScreen) {
+    std::filesystem::remove(kDatabaseFile);
+    TextColor(LightGrey);  // as a terminal starts
+    Start(RunPlanner);
+    Pass(1900ms);
+    EXPECT_TRUE(Shows(1, 1, "Data File was Not Found !!", Yellow));
+    Settle();
+    EXPECT_EQ(front.failure, "Data File was Not Found !!");
+}
+
 TEST_F(PlannerStartUp, ADatabaseThatGoesMissingLaterEndsTheProgramToo) {
     StartAtBar();
     std::filesystem::remove(kDatabaseFile);
