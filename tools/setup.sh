@@ -38,7 +38,7 @@ install_packages() {
 show_progress() {
     local line shown=
     while IFS= read -r line; do
-        [[ $line =~ ^\[\ *([0-9]+%|[0-9]+/[0-9]+)\]\ Building ]] || continue
+        [[ $line =~ ^\[\ *([0-9]+%|[0-9]+/[0-9]+)\]\ (Building|Linking|Generating) ]] || continue
         if [[ -t 2 ]]; then
             printf '\rBuilding ZUV %s ' "${BASH_REMATCH[1]}"
         else
