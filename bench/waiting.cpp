@@ -1,6 +1,7 @@
 // What the screens that wait cost, in a terminal and in the window, with no interface box.
 
 #include <span>
+#include <string>
 
 #include "bench/figures.h"
 
@@ -41,11 +42,22 @@ constexpr Stop kGraphTour[] = {
     {"level bar", "ctrl+F8", nullptr},
 };
 
+/// The stops name keys as the terminal multiplexer does; the desktop calls Enter "Return".
+std::string KeysFor(const TerminalProgram& /*program*/, std::string keys) { return keys; }
+
+std::string KeysFor(const WindowProgram& /*program*/, std::string keys) {
+    constexpr std::string_view kEnter = "Enter";
+    for (auto at = keys.find(kEnter); at != keys.npos; at = keys.find(kEnter, at)) {
+        keys.replace(at, kEnter.size(), "Return");
+    }
+    return keys;
+}
+
 template <class Program>
 void Tour(Figures& figures, const std::string& title, const Program& program,
           std::span<const Stop> stops) {
     for (const Stop& stop : stops) {
-        Reach(program, stop.keys, stop.text != nullptr ? stop.text : "");
+        Reach(program, KeysFor(program, stop.keys), stop.text != nullptr ? stop.text : "");
         std::this_thread::sleep_for(500ms);
         figures.Load(title + stop.name, program, stop.watched);
     }
