@@ -218,6 +218,23 @@ TEST_F(GraphTrackTest, ASouthernStationPlotsThroughNorth) {
     EXPECT_NEAR(HalfWidthShown(), 2, 0.05);
 }
 
+TEST_F(GraphTrackTest, ANonLinearPlotKeepsItsStartWhileTheTargetMovesOn) {
+    SetBeam(4);
+    Open();
+    PressAndWait(10s, F5);
+    ASSERT_TRUE(IsTracking());
+    PressAndWait(2s, AltF5);
+    ASSERT_NEAR(box.az.position, 150, 0.5);
+    // As the next working out of the target would have it.
+    target.UserAz = 152;
+    drive.set_point.az = 15200;
+    Pass(10s);
+    EXPECT_NEAR(box.az.position, 157, 0.2);
+    const Rect flanks = BoundsOf(Yellow, {70, kHalfPowerRow, 570, kHalfPowerRow});
+    EXPECT_NEAR(flanks.x1, 220, 12);
+    EXPECT_NEAR(flanks.x2, 420, 12);
+}
+
 TEST_F(GraphTrackTest, APlotIsRefusedUntilTheAntennaHasSettled) {
     Open();
     PressAndWait(1s, ShiftF5);

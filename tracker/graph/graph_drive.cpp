@@ -70,6 +70,7 @@ void GraphDrive::GraphLock(Motors& motors) {
     if (plot_) plot_->Follow();
 
     Aim aim = AimOfLeg();
+    NoteLegEnd(aim);
     TakeUnfittedAxesAsOnTarget(aim);
     SteerElevation(drive_, motors, aim);
     SteerAzimuth(setup_, drive_, motors, aim);
@@ -86,7 +87,7 @@ void GraphDrive::StartPlot(PlotKind leg, Spacing spacing) {
     Start(leg);
     EndRest();
     NextColour();
-    plot_.emplace(setup_, drive_, graph_, receiver_, spacing, second_colour_);
+    plot_.emplace(setup_, drive_, graph_, receiver_, spacing, second_colour_, PlotStart(leg));
 }
 
 Aim GraphDrive::AimOfLeg() const {
@@ -96,6 +97,28 @@ Aim GraphDrive::AimOfLeg() const {
     if (IsElevationPattern(graph_.GraphAzEl)) point.el += offset;
     return {point, SelectAccuracy(setup_),
             setup_.DigAnalog == Sensing::Analog ? kAnalogStartFactor : 1};
+}
+
+void GraphDrive::NoteLegEnd(const Aim& aim) {
+    const int side = SideOf(graph_.GraphAzEl);
+    const bool azimuth = IsAzimuthPattern(graph_.GraphAzEl);
+    LegEnds& ends = azimuth ? az_ends_ : el_ends_;
+    const Real point = azimuth ? aim.point.az : aim.point.el;
+    if (side < 0) ends.StartPlot = point;
+    if (side > 0) ends.EndPlot = point;
+}
+
+/// The start stays put while the target moves on, so that the plot keeps its scale. Without a leg
+/// to that side yet, it is where one would lead now.
+Real GraphDrive::PlotStart(PlotKind leg) const {
+    const bool azimuth = IsAzimuthPattern(leg);
+    const LegEnds& ends = azimuth ? az_ends_ : el_ends_;
+    // A leg to the plus side plots from the minus side, and the other way round.
+    const std::optional<Real>& start = SideOf(leg) > 0 ? ends.StartPlot : ends.EndPlot;
+    if (start) return *start;
+    const Real target = azimuth ? drive_.set_point.az : drive_.set_point.el;
+    const Real point = target - SideOf(leg) * HalfSpan(graph_.DegSelect);
+    return azimuth ? WithinCircle(point) : point;
 }
 
 void GraphDrive::TakeUnfittedAxesAsOnTarget(Aim& aim) {

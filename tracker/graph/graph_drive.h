@@ -45,6 +45,8 @@ private:
     Aim AimOfLeg() const;
     void TakeUnfittedAxesAsOnTarget(Aim& aim);
     void Settle();
+    void NoteLegEnd(const Aim& aim);
+    Real PlotStart(PlotKind leg) const;
 
     const filedata& setup_;
     Drive& drive_;
@@ -56,6 +58,15 @@ private:
     bool EndGraph_ = false;    ///< the latest leg led to the plus side
     bool arrived_ = false;     ///< "Tracking" has been shown for this drive
     bool BelowHoriz_ = false;  ///< "Below Horiz" has been shown for this setting
+
+    /// Where the latest steps towards either side of the target led an axis. A plot from the left
+    /// begins at the minus side, and one from the right at the plus side.
+    struct LegEnds {
+        std::optional<Real> StartPlot;
+        std::optional<Real> EndPlot;
+    };
+    LegEnds az_ends_;
+    LegEnds el_ends_;
 };
 
 }  // namespace zuv::tracker

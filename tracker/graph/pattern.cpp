@@ -7,8 +7,6 @@
 namespace zuv::tracker {
 namespace {
 
-constexpr int kTargetColumn = (kPlotArea.x1 + kPlotArea.x2) / 2;
-
 /// Degrees; the trace is broken where the position jumps further.
 constexpr int kLongestJoin = 2;
 
@@ -23,6 +21,14 @@ Real StepOf(const filedata& setup, const GraphState& graph) {
 Real DegreesBetween(Real from, Real to) {
     const Real turn = to - from;
     return (turn - kFullTurn * Rounded(turn / kFullTurn)) / kOneDegree;
+}
+
+/// The way the plot runs from `start` to `position`. A position behind the start counts as most of
+/// a turn ahead, which takes it off the plot.
+Real DegreesOnward(Real start, Real position, int heading) {
+    Real turn = (position - start) * heading;
+    if (turn < 0) turn += kFullTurn;
+    return turn / kOneDegree;
 }
 
 Colour ChangeColor(bool azimuth, bool second) {
@@ -43,7 +49,7 @@ Real GraphInc(Sensing sensing, const AxisSetup& axis, Real band, PatternSpan spa
 }
 
 PatternPlot::PatternPlot(const filedata& setup, const Drive& drive, const GraphState& graph,
-                         Receiver& receiver, Spacing spacing, bool second_colour)
+                         Receiver& receiver, Spacing spacing, bool second_colour, Real start)
     : drive_(drive),
       receiver_(receiver),
       spacing_(spacing),
@@ -51,6 +57,7 @@ PatternPlot::PatternPlot(const filedata& setup, const Drive& drive, const GraphS
       heading_(SideOf(graph.GraphAzEl)),
       pixels_per_degree_(PixelsPerDegree(graph.DegSelect)),
       step_(StepOf(setup, graph)),
+      start_(start),
       colour_(ChangeColor(azimuth_, second_colour)),
       position_(Position()),
       xz1_(heading_ > 0 ? kPlotArea.x1 : kPlotArea.x2),
@@ -73,8 +80,9 @@ void PatternPlot::GraphOutput() {
 }
 
 void PatternPlot::GraphNonLinearPlot() {
-    const Real target = azimuth_ ? drive_.set_point.az : drive_.set_point.el;
-    const Real x = kTargetColumn + Rounded(DegreesBetween(target, position_) * pixels_per_degree_);
+    const int edge = heading_ > 0 ? kPlotArea.x1 : kPlotArea.x2;
+    const Real x =
+        edge + heading_ * Round(DegreesOnward(start_, position_, heading_) * pixels_per_degree_);
     MoveTo(x, receiver_.Measured(), Abs(x - xz1_) < kLongestJoin * pixels_per_degree_);
 }
 

@@ -17,9 +17,10 @@ Real GraphInc(Sensing sensing, const AxisSetup& axis, Real band, PatternSpan spa
 /// One sweep across the target, towards the side that `GraphAzEl` names.
 class PatternPlot {
 public:
-    /// Takes the level at which the trace begins. Each kind has two colours.
+    /// Takes the level at which the trace begins. Each kind has two colours. A non-linear plot puts
+    /// `start`, the point of the axis that the antenna set out from, at the edge it begins at.
     PatternPlot(const filedata& setup, const Drive& drive, const GraphState& graph,
-                Receiver& receiver, Spacing spacing, bool second_colour);
+                Receiver& receiver, Spacing spacing, bool second_colour, Real start);
 
     /// Adds a sample if the antenna has moved on since the previous call.
     void Follow();
@@ -37,6 +38,7 @@ private:
     int heading_;  ///< 1 from the left, -1 from the right
     int pixels_per_degree_;
     Real step_;
+    Real start_;
     Colour colour_;
 
     // Of the latest sample.
