@@ -8,14 +8,12 @@ namespace {
 
 constexpr int kHalfEncoderStep = 5;
 
-/// The last bit of an A/D reading flickers, and must not start a motor.
-constexpr Real kAnalogStartFactor = 1.5;
-
 Real Band(Sensing sensing, const AxisSetup& axis, int analog_span) {
     switch (sensing) {
         case Sensing::Analog: return Abs(Real(analog_span) / kFullScale * kOneDegree * axis.XFac);
         case Sensing::Digital: return Abs(kHalfEncoderStep * axis.XFac);
-        case Sensing::Pulse: return Abs(kOneDegree / 2 / (axis.PulsesPerDegree / 360) * axis.XFac);
+        case Sensing::Pulse:
+            return Abs(kOneDegree / 2 / (axis.PulsesPerDegree / kFullTurnInDegrees) * axis.XFac);
     }
     return 0;
 }
@@ -88,7 +86,7 @@ bool IsResting(const filedata& setup, const Drive& drive) {
 void TrackingLock(const filedata& setup, Drive& drive, Motors& motors) {
     if (IsResting(setup, drive) || drive.Target) return;
     const Aim aim{drive.set_point, SelectAccuracy(setup),
-                  setup.DigAnalog == Sensing::Analog ? kAnalogStartFactor : 1};
+                  setup.DigAnalog == Sensing::Analog ? kTrackingAnalogStartFactor : 1};
     if (setup.el.IsFitted()) SteerElevation(drive, motors, aim);
     if (!setup.az.IsFitted()) return;
     SteerAzimuth(setup, drive, motors, aim);

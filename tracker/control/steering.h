@@ -9,6 +9,11 @@ namespace zuv::tracker {
 /// The hysteresis bands in hundredths of a degree: the grain of the sensing times each factor.
 AzEl SelectAccuracy(const filedata& setup);
 
+/// How many bands an analog axis has to be off before a motor starts, for the last bit of an A/D
+/// reading flickers. Graph Track waits longer, since each start would also draw a stray sample.
+inline constexpr Real kTrackingAnalogStartFactor = 1.5;
+inline constexpr Real kGraphAnalogStartFactor = 2;
+
 struct Aim {
     AzEl point;
     AzEl band;  ///< a motor stops within this of the point

@@ -9,9 +9,6 @@
 namespace zuv::tracker {
 namespace {
 
-/// A flickering last bit must not start a motor, and with it a stray sample.
-constexpr Real kAnalogStartFactor = 2;
-
 /// Quarters of a minute; it ends any rest of up to 25 minutes.
 constexpr int kRestIsOver = 100;
 
@@ -96,7 +93,7 @@ Aim GraphDrive::AimOfLeg() const {
     if (IsAzimuthPattern(graph_.GraphAzEl)) point.az = WithinCircle(point.az + offset);
     if (IsElevationPattern(graph_.GraphAzEl)) point.el += offset;
     return {point, SelectAccuracy(setup_),
-            setup_.DigAnalog == Sensing::Analog ? kAnalogStartFactor : 1};
+            setup_.DigAnalog == Sensing::Analog ? kGraphAnalogStartFactor : 1};
 }
 
 void GraphDrive::NoteLegEnd(const Aim& aim) {
