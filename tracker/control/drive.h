@@ -14,6 +14,10 @@ inline constexpr int kOneDegree = 100;
 inline constexpr int kFullTurn = 360 * kOneDegree;
 inline constexpr int kHalfTurn = kFullTurn / 2;
 
+/// The same in whole degrees, as the set-up gives its angles.
+inline constexpr int kFullTurnInDegrees = kFullTurn / kOneDegree;
+inline constexpr int kHalfTurnInDegrees = kHalfTurn / kOneDegree;
+
 /// How often the target is worked out anew. The rest period is counted in these.
 inline constexpr int kRecalculationsPerMinute = 4;
 

@@ -131,7 +131,7 @@ std::optional<bool> PulseLine(BoxLink& link, const Drive& drive, Channel channel
 /// The last hundredth of the circle counts as north only on the way up. On the way down, pulses
 /// finer than that would be put back to north one by one while the antenna turned on.
 Real WrappedAzimuth(const Axis& az) {
-    constexpr Real kJustShortOfNorth = 35999.9;
+    constexpr Real kJustShortOfNorth = kFullTurn - 0.1;  // a tenth of a hundredth short
     if (az.IndReal < 0) return az.IndReal + kJustShortOfNorth;
     const int highest = az.motor == Direction::CW ? kFullTurn - 1 : kFullTurn;
     return az.IndReal > highest ? 0 : az.IndReal;
@@ -167,7 +167,7 @@ Real AsCounted(const AxisSetup& setup, Real position) {
 }  // namespace
 
 int AnalogAzimuthSpan(const filedata& setup) {
-    return setup.az.At5v - setup.az.At0v - (TurnsThroughNorth(setup) ? 360 : 0);
+    return setup.az.At5v - setup.az.At0v - (TurnsThroughNorth(setup) ? kFullTurnInDegrees : 0);
 }
 
 bool SensePosition(const filedata& setup, BoxLink& link, Drive& drive) {

@@ -18,7 +18,8 @@ struct Limits {
 /// The degrees from `first` to `second` clockwise, along the travel of a rotator whose settings
 /// give them in this order. A southern station's name the clockwise end first.
 Limits AzimuthLimits(const filedata& setup, int first, int second) {
-    return TurnsThroughNorth(setup) ? Limits{second - 360, first} : Limits{first, second};
+    return TurnsThroughNorth(setup) ? Limits{second - kFullTurnInDegrees, first}
+                                    : Limits{first, second};
 }
 
 Limits Ordered(Limits limits) {
@@ -37,7 +38,8 @@ Limits AzimuthStops(const filedata& setup) {
     if (setup.DigAnalog == Sensing::Analog) {
         return Within(stops, Ordered(AzimuthLimits(setup, setup.az.At0v, setup.az.At5v)));
     }
-    return Within(stops, TurnsThroughNorth(setup) ? Limits{-180, 180} : Limits{0, 360});
+    return Within(stops, TurnsThroughNorth(setup) ? Limits{-kHalfTurnInDegrees, kHalfTurnInDegrees}
+                                                  : Limits{0, kFullTurnInDegrees});
 }
 
 Limits ElevationStops(const filedata& setup) {

@@ -40,7 +40,7 @@ Colour ChangeColor(bool azimuth, bool second) {
 
 Real GraphInc(Sensing sensing, const AxisSetup& axis, Real band, PatternSpan span) {
     const int px = PixelsPerDegree(span);
-    if (sensing == Sensing::Pulse) return px / (axis.PulsesPerDegree / 360);
+    if (sensing == Sensing::Pulse) return px / (axis.PulsesPerDegree / kFullTurnInDegrees);
     const int bands_per_degree = Round(kOneDegree / band);
     if (sensing == Sensing::Digital && bands_per_degree > 0) {
         return Rounded(Real(px) / bands_per_degree);
