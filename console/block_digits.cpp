@@ -23,25 +23,12 @@ constexpr std::string_view kSmallDigits[] = {
     "└┘  ┴ └┘ └┘  ┴ └┘ └┘  ┴ └┘ └┘"_cp,
 };
 
-constexpr int kFullCircle = 36000;
-
 void DrawDigit(std::span<const std::string_view> font, int x, int y, int digit) {
     if (digit < 0 || digit > 9) return;
     const int pitch = (Length(font.front()) + 1) / 10;
     for (const std::string_view row : font) {
         Write(x, y++, row.substr(digit * pitch, pitch - 1));
     }
-}
-
-template <std::size_t Count>
-std::array<int, Count> DigitsOf(int number) {
-    std::array<int, Count> digits{};
-    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-        *digit = number % 10;
-        number /= 10;
-    }
-    if (number != 0) digits.fill(9);
-    return digits;
 }
 
 void ShowTwoDigits(int tens_x, int units_x, int top, int value) {
@@ -54,17 +41,6 @@ void ShowTwoDigits(int tens_x, int units_x, int top, int value) {
 void Search(int XC, int YC, int Position) { DrawDigit(kBigDigits, XC, YC, Position); }
 
 void SmallSearch(int XC, int YC, int Position) { DrawDigit(kSmallDigits, XC, YC, Position); }
-
-Readout AzElSearchConvertIndicator(Real AzIndReal, Real ElIndReal) {
-    const int azimuth = Round(AzIndReal);
-    const int elevation = Round(Abs(ElIndReal));
-    const int bearing = azimuth < 0 ? (azimuth % kFullCircle + kFullCircle) % kFullCircle : azimuth;
-    return {azimuth, elevation, DigitsOf<5>(bearing), DigitsOf<4>(elevation)};
-}
-
-Readout AzElSearchConvert(Real AZ0, Real EL0) {
-    return AzElSearchConvertIndicator(AZ0 * 100, EL0 * 100);
-}
 
 void ShowReadout(int top, const Readout& readout, bool negative, Colour colour,
                  Colour last_digits) {

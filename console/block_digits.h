@@ -2,11 +2,9 @@
 
 // The large readouts of the real-time displays, drawn in the current colours.
 
-#include <array>
-
+#include "console/readout_digits.h"
 #include "platform/clock.h"
 #include "platform/colour.h"
-#include "real/real.h"
 
 namespace zuv {
 
@@ -14,21 +12,6 @@ namespace zuv {
 /// A `Position` outside 0 to 9 draws nothing.
 void Search(int XC, int YC, int Position);
 void SmallSearch(int XC, int YC, int Position);
-
-/// An azimuth and the magnitude of an elevation in whole hundredths of a degree, and their digits.
-struct Readout {
-    Real AzReal;
-    Real ElReal;
-    std::array<int, 5> AI;  ///< hundreds of degrees down to hundredths
-    std::array<int, 4> EI;  ///< tens of degrees down to hundredths
-};
-
-/// From hundredths of a degree. A negative azimuth shows as the same bearing within the circle,
-/// and a value too large for its digits as all nines.
-Readout AzElSearchConvertIndicator(Real AzIndReal, Real ElIndReal);
-
-/// From degrees.
-Readout AzElSearchConvert(Real AZ0, Real EL0);
 
 /// Azimuth and elevation across the screen on the six rows from `top`. The two hundredths digits
 /// are small and in `last_digits`; all else, and the current colour afterwards, is `colour`.

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/block_digits.h"
+#include "console/readout_digits.h"
 #include "tracker/control/sensing.h"
 
 namespace zuv::tracker {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "console/block_digits.h"
+#include "console/readout_digits.h"
 #include "console/write.h"
 #include "platform/graphics/text.h"
 #include "real/text.h"
