@@ -421,8 +421,8 @@ TEST_F(GraphTrackTest, TheLevelBarFollowsTheReceiver) {
 }
 
 TEST_F(GraphTrackTest, NoCommandThatHoldsUpTheControlPassLeavesAMotorRunning) {
-    for (const KeyType key : {F2, F9, F10, ShiftF2, ShiftF3, ShiftF5, ShiftF9, ShiftF10, AltF10,
-                              CtrlF2, CtrlF8, CtrlF10}) {
+    for (const KeyType key : {F2, F9, F10, ShiftF2, ShiftF3, ShiftF5, ShiftF9, ShiftF10, AltF2,
+                              AltF10, CtrlF2, CtrlF8, CtrlF10}) {
         Open();
         graph.DSP = true;
         graph.ScreenSelect = Scale::Scan;
@@ -430,6 +430,25 @@ TEST_F(GraphTrackTest, NoCommandThatHoldsUpTheControlPassLeavesAMotorRunning) {
         std::vector<int> commands = box.TakeCommands();
         commands.resize(4, -1);
         EXPECT_THAT(commands, ElementsAre(18, 1, 16, 0)) << static_cast<int>(key);
+        front.Interrupt();
+    }
+}
+
+TEST_F(GraphTrackTest, NoKeyLetsAMotorRunOnUnwatched) {
+    // A degree off, so that half a second without a control pass takes the antenna past a stop.
+    setup.az.EndStop2 = 146;
+    setup.el.EndStop2 = 38;
+    // Every code but Esc, which leaves, and those that stand for many keys.
+    for (int code = 1; code < static_cast<int>(EscapeKey); ++code) {
+        const auto key = static_cast<KeyType>(code);
+        if (BytesOf(key).empty()) continue;
+        drive = {};
+        box.az.position = 145;
+        box.el.position = 37;
+        Open();
+        PressAndWait(5s, UpArrow, RightArrow, key);
+        EXPECT_LT(box.az.position, 146.3) << code;
+        EXPECT_LT(box.el.position, 38.3) << code;
         front.Interrupt();
     }
 }

@@ -27,9 +27,9 @@ namespace {
 
 enum class Plane { Azimuth, Elevation };
 
-/// The commands that take time or wait for the user. Nothing watches the motors meanwhile.
-constexpr KeyType kLongCommands[] = {F2,       F9,    F10,    ShiftF2, ShiftF3, ShiftF9,
-                                     ShiftF10, AltF2, AltF10, CtrlF2,  CtrlF8,  CtrlF10};
+/// Whether the control pass goes on while a command runs. A command that takes time or waits for
+/// the user holds it up, and nothing watches the motors meanwhile, so it stops them first.
+enum class Pass { GoesOn, HeldUp };
 
 /// One visit to the graphics screen: its loop and what its keys do.
 class GraphTrack {
@@ -46,6 +46,14 @@ public:
     void Run();
 
 private:
+    /// A row of the key table.
+    struct Command {
+        KeyType key;
+        Pass pass;
+        void (*act)(GraphTrack&);
+    };
+    static const Command kCommands[];
+
     void Begin();
     void Act(KeyType key);
 
@@ -101,7 +109,6 @@ void GraphTrack::Run() {
         if (KeyPressed()) {
             const KeyType key = InKey().Key;
             if (key == EscapeKey) break;
-            if (std::ranges::count(kLongCommands, key) > 0) tracking_.motors().StopRunning();
             Act(key);
         } else if (IsLinkLost(link_, drive_)) {
             break;
@@ -126,37 +133,44 @@ void GraphTrack::Begin() {
     tracking_.Pass();
 }
 
+// clang-format off
+const GraphTrack::Command GraphTrack::kCommands[] = {
+    {F1,       Pass::GoesOn, [](auto& t) { t.NextHelpPage(); }},
+    {F2,       Pass::HeldUp, [](auto& t) { t.ChooseTarget(); }},
+    {F3,       Pass::GoesOn, [](auto& t) { t.StartTracking(); }},
+    {F4,       Pass::GoesOn, [](auto& t) { t.tracking_.Act(F4); }},
+    {F5,       Pass::GoesOn, [](auto& t) { t.StartScan(Plane::Azimuth); }},
+    {F6,       Pass::GoesOn, [](auto& t) { t.StartScan(Plane::Elevation); }},
+    {F7,       Pass::GoesOn, [](auto& t) { t.ClearPlot(); }},
+    {F8,       Pass::GoesOn, [](auto& t) { t.NextSpan(); }},
+    {F9,       Pass::HeldUp, [](auto& t) { t.ReceiverPlot(TimeSpan::Short); }},
+    {F10,      Pass::HeldUp, [](auto& t) { t.FileCommand(F10); }},
+    {ShiftF2,  Pass::HeldUp, [](auto& t) { t.ProcessPlot(); }},
+    {ShiftF3,  Pass::HeldUp, [](auto& t) { t.EchoTest(); }},
+    {ShiftF4,  Pass::GoesOn, [](auto& t) { IndicatorEqualSource(t.setup_, t.drive_); }},
+    {ShiftF5,  Pass::GoesOn, [](auto& t) { t.StartPattern(Plane::Azimuth, Spacing::Linear); }},
+    {ShiftF6,  Pass::GoesOn, [](auto& t) { t.StartPattern(Plane::Elevation, Spacing::Linear); }},
+    {ShiftF7,  Pass::GoesOn, [](auto& t) { t.ShowGain(); }},
+    {ShiftF8,  Pass::GoesOn, [](auto& t) { t.SwapScale(); }},
+    {ShiftF9,  Pass::HeldUp, [](auto& t) { t.ReceiverPlot(TimeSpan::Long); }},
+    {ShiftF10, Pass::HeldUp, [](auto& t) { t.FileCommand(ShiftF10); }},
+    {AltF2,    Pass::HeldUp, [](auto& t) { t.ReceiverScan(); t.DropAutomaticDrive(); }},
+    {AltF5,    Pass::GoesOn, [](auto& t) { t.StartPattern(Plane::Azimuth, Spacing::NonLinear); }},
+    {AltF6,    Pass::GoesOn, [](auto& t) { t.StartPattern(Plane::Elevation, Spacing::NonLinear); }},
+    {AltF10,   Pass::HeldUp, [](auto& t) { t.FileCommand(AltF10); }},
+    {CtrlF2,   Pass::HeldUp, [](auto& t) { t.ChangeSweepCount(); }},
+    {CtrlF8,   Pass::HeldUp, [](auto& t) { t.LevelBar(); }},
+    {CtrlF10,  Pass::HeldUp, [](auto& t) { t.FileCommand(CtrlF10); }},
+    {SpaceKey, Pass::GoesOn, [](auto& t) { t.tracking_.Halt(); }},
+};
+// clang-format on
+
+/// Any other key may move a motor by hand.
 void GraphTrack::Act(KeyType key) {
-    switch (key) {
-        case F1: return NextHelpPage();
-        case F2: return ChooseTarget();
-        case F3: return StartTracking();
-        case F4: tracking_.Act(F4); return;
-        case F5: return StartScan(Plane::Azimuth);
-        case F6: return StartScan(Plane::Elevation);
-        case F7: return ClearPlot();
-        case F8: return NextSpan();
-        case F9: return ReceiverPlot(TimeSpan::Short);
-        case ShiftF2: return ProcessPlot();
-        case ShiftF3: return EchoTest();
-        case ShiftF4: return IndicatorEqualSource(setup_, drive_);
-        case ShiftF5: return StartPattern(Plane::Azimuth, Spacing::Linear);
-        case ShiftF6: return StartPattern(Plane::Elevation, Spacing::Linear);
-        case ShiftF7: return ShowGain();
-        case ShiftF8: return SwapScale();
-        case ShiftF9: return ReceiverPlot(TimeSpan::Long);
-        case AltF2: ReceiverScan(); return DropAutomaticDrive();
-        case AltF5: return StartPattern(Plane::Azimuth, Spacing::NonLinear);
-        case AltF6: return StartPattern(Plane::Elevation, Spacing::NonLinear);
-        case CtrlF2: return ChangeSweepCount();
-        case CtrlF8: return LevelBar();
-        case F10:
-        case ShiftF10:
-        case CtrlF10:
-        case AltF10: return FileCommand(key);
-        case SpaceKey: return tracking_.Halt();
-        default: return tracking_.Jog(key);
-    }
+    const Command* command = std::ranges::find(kCommands, key, &Command::key);
+    if (command == std::ranges::end(kCommands)) return tracking_.Jog(key);
+    if (command->pass == Pass::HeldUp) tracking_.motors().StopRunning();
+    command->act(*this);
 }
 
 void GraphTrack::ShowBand() {
