@@ -9,12 +9,12 @@ file(TOUCH ${ZUV_STARTER_DIR}/LPT1)
 set(guide ${PROJECT_SOURCE_DIR}/data/ZUV.DOC)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${guide})
 file(READ ${guide} guide_text)
-set(access_line "The access code is 737.")
-string(FIND "${guide_text}" "${access_line}" found)
-if(found EQUAL -1)
-    message(FATAL_ERROR "${guide} no longer says \"${access_line}\".")
+set(access_line "The access code is [0-9]+\\.")
+if(NOT guide_text MATCHES "${access_line}")
+    message(FATAL_ERROR "${guide} no longer says what the access code is.")
 endif()
-string(REPLACE "${access_line}" "The access code is ${ZUV_ACCESS_CODE}." guide_text "${guide_text}")
+string(REGEX REPLACE "${access_line}" "The access code is ${ZUV_ACCESS_CODE}." guide_text
+                     "${guide_text}")
 file(CONFIGURE OUTPUT ${ZUV_STARTER_DIR}/ZUV.DOC CONTENT "${guide_text}" @ONLY)
 
 # The tool takes only the two programs' record code, so that it need not wait for the rest of them.
