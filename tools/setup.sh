@@ -27,7 +27,7 @@ install_packages() {
         command -v sudo >/dev/null || fail "Packages are missing, and there is no sudo. $advice"
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}" >&2
+    echo "Installing ${missing[*]}. This may take some minutes." >&2
     "${as_root[@]}" apt-get update -qq </dev/null >&2 || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null ||
