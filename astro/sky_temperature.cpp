@@ -22,14 +22,19 @@ void Layout(Record& record, Table& table) {
     }
 }
 
-/// The larger of the differences in azimuth, across north if need be, and in elevation; degrees.
-Real Separation(const Sighting& moon, const Sighting& sun) {
-    const Real lower = std::min(FNA(moon.AZ), FNA(sun.AZ));
-    const Real higher = std::max(FNA(moon.AZ), FNA(sun.AZ));
-    const Real in_azimuth = lower < 50 && higher > 300 ? lower + 360 - higher : higher - lower;
-    const Real in_elevation = Abs(FNA(moon.EL) - FNA(sun.EL));
-    // Rounded afresh, so that a difference equal to a limit is never a hair above it.
-    return Stored(Rounded(100 * std::max(in_azimuth, in_elevation)) / 100);
+/// The Sun's distance from the Moon in azimuth, across north if need be, and in elevation, each
+/// taken between the degrees to 0.01 that a table shows.
+struct Separation {
+    Real in_azimuth;
+    Real in_elevation;
+};
+
+Separation SeparationOf(const Sighting& moon, const Sighting& sun) {
+    Real a = FNA(moon.AZ);
+    Real s = FNA(sun.AZ);
+    if (a > 300 && s < 50) s = s + 360;
+    if (s > 300 && a < 50) a = a + 360;
+    return {Abs(a - s), Abs(FNA(moon.EL) - FNA(sun.EL))};
 }
 
 }  // namespace
@@ -78,9 +83,10 @@ std::string Sky_Noise_Routine1(const SkyTable& table, const Sighting& moon, Band
 
 std::string Sky_Noise_Routine(const SkyTable& table, const Sighting& moon, const Sighting& sun,
                               Band B, Real BW) {
-    const Real separation = Separation(moon, sun);
-    if (separation > BW) return Sky_Noise_Routine1(table, moon, B);
-    return std::string(separation <= Stored(kEclipseLimit) ? kEclipse : kSunInBeam);
+    const auto [in_azimuth, in_elevation] = SeparationOf(moon, sun);
+    if (in_azimuth > BW || in_elevation > BW) return Sky_Noise_Routine1(table, moon, B);
+    const bool eclipse = in_azimuth <= kEclipseLimit && in_elevation <= kEclipseLimit;
+    return std::string(eclipse ? kEclipse : kSunInBeam);
 }
 
 }  // namespace zuv
