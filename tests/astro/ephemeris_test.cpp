@@ -52,8 +52,13 @@ TEST(Ephemeris, TheMoonAndTheSunStandWhereTheyAreSeenInEveryQuarterOfTheGlobe) {
         SCOPED_TRACE(utc.year);
         const Site site = SiteOf(place);
         const Moment moment = MomentAt(utc);
-        EXPECT_LT(Miss(SightMoon(MoonAt(moment), site, moment).seen, moon), 0.3);
-        EXPECT_LT(Miss(Sight(SunAt(moment), site, moment), sun), 0.15);
+        EXPECT_LT(
+            Miss(SightMoon(MoonAt(moment, Formulae::Planner), site, moment, Formulae::Planner).seen,
+                 moon),
+            0.3);
+        EXPECT_LT(
+            Miss(Sight(SunAt(moment, Formulae::Planner), site, moment, Formulae::Planner), sun),
+            0.15);
     }
 }
 
