@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "astro/setup/data_file.h"
-#include "astro/setup/record.h"
 #include "real/text.h"
 
 namespace zuv {
@@ -14,13 +12,6 @@ constexpr Real kSixMetreFactor = 7.4;
 
 /// Degrees between the centres of the Sun and the Moon within which their discs overlap.
 constexpr Real kEclipseLimit = 0.6;
-
-template <class Record, class Table>
-void Layout(Record& record, Table& table) {
-    for (auto& row : table) {
-        record(row.H, row.H1, row.H2);
-    }
-}
 
 /// The Sun's distance from the Moon in azimuth, across north if need be, and in elevation, each
 /// taken between the degrees to 0.01 that a table shows.
@@ -38,26 +29,6 @@ Separation SeparationOf(const Sighting& moon, const Sighting& sun) {
 }
 
 }  // namespace
-
-SkyTable DecodeSkyTable(std::span<const std::uint8_t> bytes) {
-    RecordReader reader(bytes);
-    SkyTable table;
-    Layout(reader, table);
-    return table;
-}
-
-Bytes EncodeSkyTable(const SkyTable& table) {
-    RecordWriter writer;
-    Layout(writer, table);
-    return writer.Written();
-}
-
-SkyTable Noise_Data() {
-    const FileContents file = ReadFile(kSkyFile, kSkyFileSize);
-    if (file.result == IoResult::NotFound) FailMissingFile(kSkyFile);
-    if (file.result != IoResult::Ok || file.bytes.size() < kSkyFileSize) FailFaultyFile(kSkyFile);
-    return DecodeSkyTable(file.bytes);
-}
 
 Real SkyTemperature(const SkyTable& table, Real MRA, Band B) {
     const Real hours = MRA / TP * 24;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/setup/sky_temperature_file.h"
 #include "planner/tables/printer_setting.h"
 #include "planner/tables/printout.h"
 #include "planner/tables/table_screen.h"

@@ -75,25 +75,5 @@ TEST(SkyTemperature, WarnsOfTheSunInTheBeamAndOfAnEclipse) {
     }
 }
 
-using SkyFile = MachineTest;
-
-TEST_F(SkyFile, IsReadFromItsStartRowByRow) {
-    Bytes bytes = EncodeSkyTable(RisingTable());
-    ASSERT_EQ(bytes.size(), 900U);
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 18),
-              Bytes({0x81, 0, 0, 0, 0, 0, 0x89, 0, 0, 0, 0, 0x16, 0x85, 0, 0, 0, 0, 0x70}));
-    bytes.resize(2000, 0xFF);
-    Spill("zuv1.dat", bytes);
-    EXPECT_EQ(Noise_Data(), RisingTable());
-}
-
-TEST_F(SkyFile, MissingOrShortItEndsTheProgram) {
-    Start(Noise_Data);
-    EXPECT_EQ(front.failure, "File ZUV1.DAT not found on Disk !!");
-    Spill("ZUV1.DAT", Bytes(899));
-    Start(Noise_Data);
-    EXPECT_EQ(front.failure, "File ZUV1.DAT is Faulty !!");
-}
-
 }  // namespace
 }  // namespace zuv::test
