@@ -2,6 +2,7 @@
 
 #include "console/write.h"
 #include "planner/tables/driver.h"
+#include "platform/clock.h"
 #include "real/text.h"
 
 namespace zuv::planner {
