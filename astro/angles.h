@@ -10,7 +10,8 @@ inline constexpr Real RD = 180 / std::numbers::pi_v<long double>;  ///< radians 
 inline constexpr Real DR = std::numbers::pi_v<long double> / 180;  ///< degrees to radians
 
 /// The tracker has an arctangent and a solar orbit of its own. They differ from the planner's
-/// only in the last places and where an angle comes out as exactly zero.
+/// only in the last places and where an angle comes out as exactly zero, so a call that took the
+/// wrong ones would go unseen: every call names its program's.
 enum class Formulae { Planner, Tracker };
 
 inline Real TAN(Real x) { return Sin(x) / Cos(x); }
@@ -28,6 +29,6 @@ inline Real FNB(Real x) { return TP * FNC(x / TP); }
 inline Real FND(Real x) { return Int(10 * x + 0.5) / 10; }
 
 /// The angle, -π to π, whose sine and cosine have the signs and the ratio of SI and CO.
-Real ARC_TAN_Routine(Real SI, Real CO, Formulae formulae = Formulae::Planner);
+Real ARC_TAN_Routine(Real SI, Real CO, Formulae formulae);
 
 }  // namespace zuv

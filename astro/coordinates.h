@@ -31,21 +31,18 @@ struct Elevation {
     Real EL;  ///< as seen from the Earth's centre
 };
 
-Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place,
-                                             Formulae formulae = Formulae::Planner);
+Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae formulae);
 
 /// At Greenwich sidereal time GS, in hours.
 Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
-                                                         Real GS,
-                                                         Formulae formulae = Formulae::Planner);
+                                                         Real GS, Formulae formulae);
 
 /// From north through east, above 0 up to 2π.
 Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
-                                                  const Elevation& elevation,
-                                                  Formulae formulae = Formulae::Planner);
+                                                  const Elevation& elevation, Formulae formulae);
 
 /// The angle, -π to π, by which a body's north is turned against the site's vertical.
 Real Polarisation_offset(const Equatorial& place, const Site& site, const Elevation& elevation,
-                         Formulae formulae = Formulae::Planner);
+                         Formulae formulae);
 
 }  // namespace zuv

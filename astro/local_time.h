@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/clock.h"
+#include "platform/date_time.h"
 #include "real/real.h"
 
 namespace zuv {

@@ -17,17 +17,16 @@ struct Sighting {
     Real DC;
 };
 
-Equatorial SunAt(const Moment& moment, Formulae formulae = Formulae::Planner);
+Equatorial SunAt(const Moment& moment, Formulae formulae);
 
 /// For the Sun and the fixed sources.
-Sighting Sight(const Equatorial& place, const Site& site, const Moment& moment,
-               Formulae formulae = Formulae::Planner);
+Sighting Sight(const Equatorial& place, const Site& site, const Moment& moment, Formulae formulae);
 
 struct MoonPlace : Equatorial {
     Real MM;  ///< mean anomaly
 };
 
-MoonPlace MoonAt(const Moment& moment, Formulae formulae = Formulae::Planner);
+MoonPlace MoonAt(const Moment& moment, Formulae formulae);
 
 struct MoonSighting {
     Sighting seen;
@@ -37,7 +36,7 @@ struct MoonSighting {
 };
 
 MoonSighting SightMoon(const MoonPlace& moon, const Site& site, const Moment& moment,
-                       Formulae formulae = Formulae::Planner);
+                       Formulae formulae);
 
 /// The shift in hertz of a signal that goes from one station by the Moon to another, or back to
 /// the same. BAND is the frequency in hertz, negated.

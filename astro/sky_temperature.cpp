@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "astro/setup/data_file.h"
-#include "astro/setup/record.h"
 #include "real/text.h"
 
 namespace zuv {
@@ -15,44 +13,22 @@ constexpr Real kSixMetreFactor = 7.4;
 /// Degrees between the centres of the Sun and the Moon within which their discs overlap.
 constexpr Real kEclipseLimit = 0.6;
 
-template <class Record, class Table>
-void Layout(Record& record, Table& table) {
-    for (auto& row : table) {
-        record(row.H, row.H1, row.H2);
-    }
-}
+/// The Sun's distance from the Moon in azimuth, across north if need be, and in elevation, each
+/// taken between the degrees to 0.01 that a table shows.
+struct Separation {
+    Real in_azimuth;
+    Real in_elevation;
+};
 
-/// The larger of the differences in azimuth, across north if need be, and in elevation; degrees.
-Real Separation(const Sighting& moon, const Sighting& sun) {
-    const Real lower = std::min(FNA(moon.AZ), FNA(sun.AZ));
-    const Real higher = std::max(FNA(moon.AZ), FNA(sun.AZ));
-    const Real in_azimuth = lower < 50 && higher > 300 ? lower + 360 - higher : higher - lower;
-    const Real in_elevation = Abs(FNA(moon.EL) - FNA(sun.EL));
-    // Rounded afresh, so that a difference equal to a limit is never a hair above it.
-    return Stored(Rounded(100 * std::max(in_azimuth, in_elevation)) / 100);
+Separation SeparationOf(const Sighting& moon, const Sighting& sun) {
+    Real a = FNA(moon.AZ);
+    Real s = FNA(sun.AZ);
+    if (a > 300 && s < 50) s = s + 360;
+    if (s > 300 && a < 50) a = a + 360;
+    return {Abs(a - s), Abs(FNA(moon.EL) - FNA(sun.EL))};
 }
 
 }  // namespace
-
-SkyTable DecodeSkyTable(std::span<const std::uint8_t> bytes) {
-    RecordReader reader(bytes);
-    SkyTable table;
-    Layout(reader, table);
-    return table;
-}
-
-Bytes EncodeSkyTable(const SkyTable& table) {
-    RecordWriter writer;
-    Layout(writer, table);
-    return writer.Written();
-}
-
-SkyTable Noise_Data() {
-    const FileContents file = ReadFile(kSkyFile, kSkyFileSize);
-    if (file.result == IoResult::NotFound) FailMissingFile(kSkyFile);
-    if (file.result != IoResult::Ok || file.bytes.size() < kSkyFileSize) FailFaultyFile(kSkyFile);
-    return DecodeSkyTable(file.bytes);
-}
 
 Real SkyTemperature(const SkyTable& table, Real MRA, Band B) {
     const Real hours = MRA / TP * 24;
@@ -78,9 +54,10 @@ std::string Sky_Noise_Routine1(const SkyTable& table, const Sighting& moon, Band
 
 std::string Sky_Noise_Routine(const SkyTable& table, const Sighting& moon, const Sighting& sun,
                               Band B, Real BW) {
-    const Real separation = Separation(moon, sun);
-    if (separation > BW) return Sky_Noise_Routine1(table, moon, B);
-    return std::string(separation <= Stored(kEclipseLimit) ? kEclipse : kSunInBeam);
+    const auto [in_azimuth, in_elevation] = SeparationOf(moon, sun);
+    if (in_azimuth > BW || in_elevation > BW) return Sky_Noise_Routine1(table, moon, B);
+    const bool eclipse = in_azimuth <= kEclipseLimit && in_elevation <= kEclipseLimit;
+    return std::string(eclipse ? kEclipse : kSunInBeam);
 }
 
 }  // namespace zuv

@@ -1,20 +1,15 @@
 #pragma once
 
-// The temperature of the sky behind the Moon, and the file that tabulates it.
+// The temperature of the sky behind the Moon, from a table of right ascensions.
 
 #include <array>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "astro/setup/settings.h"
 #include "astro/sky.h"
-#include "platform/files.h"
 
 namespace zuv {
-
-inline constexpr std::string_view kSkyFile = "ZUV1.DAT";
-inline constexpr std::size_t kSkyFileSize = 900;
 
 struct SkyRow {
     Real H;   ///< right ascension in hours, ascending from row to row
@@ -25,12 +20,6 @@ struct SkyRow {
 };
 
 using SkyTable = std::array<SkyRow, 50>;
-
-SkyTable DecodeSkyTable(std::span<const std::uint8_t> bytes);
-Bytes EncodeSkyTable(const SkyTable& table);
-
-/// Reads the sky table. A missing or short file ends the program.
-SkyTable Noise_Data();
 
 /// In kelvin, at right ascension MRA in radians.
 Real SkyTemperature(const SkyTable& table, Real MRA, Band B);

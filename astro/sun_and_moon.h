@@ -6,7 +6,7 @@
 
 namespace zuv {
 
-Ecliptic Sun_Position(Real D, Formulae formulae = Formulae::Planner);
+Ecliptic Sun_Position(Real D, Formulae formulae);
 
 struct LunarPosition {
     Ecliptic place;

@@ -16,34 +16,12 @@ chrono::year_month_day CivilDate(int year, int month, int day) {
     return chrono::year(year) / month / day;
 }
 
-Duration TimeOfDay(int hour, int minute, int second, int hundredths) {
-    return hour * 1h + minute * 1min + second * 1s + hundredths * 10ms;
-}
-
 WallTime Reading() {
     Machine& machine = TheMachine();
     return machine.front_end->HostTime(machine.clock_zone) + machine.clock_offset;
 }
 
 }  // namespace
-
-WallTime ToWallTime(const DateTime& time) {
-    return chrono::sys_days(CivilDate(time.year, time.month, time.day)) +
-           TimeOfDay(time.hour, time.minute, time.second, time.hundredths);
-}
-
-DateTime ToDateTime(WallTime time) {
-    const auto midnight = chrono::floor<chrono::days>(time);
-    const chrono::year_month_day date(midnight);
-    const chrono::hh_mm_ss clock(time - midnight);
-    return {static_cast<int>(date.year()),
-            static_cast<int>(static_cast<unsigned>(date.month())),
-            static_cast<int>(static_cast<unsigned>(date.day())),
-            static_cast<int>(clock.hours().count()),
-            static_cast<int>(clock.minutes().count()),
-            static_cast<int>(clock.seconds().count()),
-            static_cast<int>(clock.subseconds() / 10ms)};
-}
 
 void KeepClockIn(ClockZone zone) { TheMachine().clock_zone = zone; }
 

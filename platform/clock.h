@@ -1,32 +1,8 @@
 #pragma once
 
-#include <chrono>
+#include "platform/date_time.h"
 
 namespace zuv {
-
-using Duration = std::chrono::microseconds;
-using namespace std::chrono_literals;
-
-/// A reading of a wall clock, in whatever zone that clock keeps.
-using WallTime = std::chrono::sys_time<Duration>;
-
-struct DateTime {
-    int year = 1980;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-    int hundredths = 0;
-
-    bool operator==(const DateTime&) const = default;
-};
-
-WallTime ToWallTime(const DateTime& time);
-DateTime ToDateTime(WallTime time);
-
-/// The host knows both UTC and its local time; the machine's clock follows one of them.
-enum class ClockZone { Local, Utc };
 
 void KeepClockIn(ClockZone zone);
 

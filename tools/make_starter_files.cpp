@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "astro/setup/planner_setup.h"
-#include "astro/sky_temperature.h"
+#include "astro/setup/sky_temperature_file.h"
 #include "planner/database/member.h"
 #include "real/text.h"
 #include "tools/data_text.h"

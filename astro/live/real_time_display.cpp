@@ -4,7 +4,6 @@
 
 #include "astro/live/readings.h"
 #include "astro/live/sequencer.h"
-#include "console/alerts.h"
 #include "console/block_digits.h"
 #include "console/clock_line.h"
 #include "console/screen.h"
@@ -22,8 +21,6 @@ constexpr int kDxRow = 12;
 constexpr int kReadoutRow = 15;
 constexpr int kAxisNameRow = 21;
 constexpr int kLocalDateRow = 23;
-
-constexpr Duration kPeriodToneLength = 200ms;
 
 bool ShowsMoon(const LiveView& view) { return view.target.source == Source::Moon; }
 
@@ -92,8 +89,6 @@ void ShowClocks(const DateTime& utc, Colour utc_colour, const DateTime& local, S
 }
 
 Colour ColourOf(Phase phase) { return phase == Phase::Transmitting ? LightRed : LightCyan; }
-
-int PitchOf(Phase phase) { return phase == Phase::Transmitting ? kHighTone : kLowTone; }
 
 void Announce(const PeriodInProgress& period, PeriodLength Period) {
     MoonName();
@@ -177,7 +172,7 @@ KeyType RunRealTimeDisplay(const LiveView& view, const LiveVariant& variant, boo
 
         // A period's first second is filled with tones, one to a pass; any other is slept through.
         const bool sounding = Cal && period.starts && view.schedule.SoundKey == Switch::On;
-        if (sounding) Tone(PitchOf(period.phase), kPeriodToneLength);
+        if (sounding) Tone(PeriodTone(period.phase), kPeriodToneLength);
         if (!WaitForKey(sounding ? 0s : next_second - Uptime())) continue;
         if (const KeyType key = InKey().Key; Leaves(key, view, variant)) return key;
     }

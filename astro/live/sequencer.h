@@ -21,4 +21,13 @@ PeriodInProgress PeriodAt(const DateTime& utc, const Schedule& schedule);
 /// "2 Minute Sequence".
 std::string_view PeriodCaption(PeriodLength Period);
 
+/// The tones, in hertz, that fill a period's first second: high for sending, low for listening.
+inline constexpr int kTransmitTone = 800;
+inline constexpr int kReceiveTone = 400;
+inline constexpr Duration kPeriodToneLength = 200ms;
+
+constexpr int PeriodTone(Phase phase) {
+    return phase == Phase::Transmitting ? kTransmitTone : kReceiveTone;
+}
+
 }  // namespace zuv

@@ -2,6 +2,7 @@
 
 #include "astro/setup/data_file.h"
 #include "astro/setup/record.h"
+#include "platform/clock.h"
 
 namespace zuv::planner {
 namespace {

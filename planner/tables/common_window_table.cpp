@@ -2,6 +2,7 @@
 
 #include "console/write.h"
 #include "planner/tables/driver.h"
+#include "platform/clock.h"
 #include "real/text.h"
 
 namespace zuv::planner {
@@ -72,13 +73,13 @@ std::optional<Row> CommonRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home_site = SiteOf(setup.home.position);
     const Site dx_site = SiteOf(inputs.dx.position);
-    const MoonPlace place = MoonAt(step.moment);
+    const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
     if (!IsListed(place, dx_site, step.moment) || !IsListed(place, home_site, step.moment)) {
         return std::nullopt;
     }
 
-    const MoonSighting home = SightMoon(place, home_site, step.moment);
-    const MoonSighting dx = SightMoon(place, dx_site, step.moment);
+    const MoonSighting home = SightMoon(place, home_site, step.moment, Formulae::Planner);
+    const MoonSighting dx = SightMoon(place, dx_site, step.moment, Formulae::Planner);
     const Real BAND = Freq_Band(setup.B);
     return Row{
         UtcCell(step.GM),

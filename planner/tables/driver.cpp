@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "astro/setup/sky_temperature_file.h"
 #include "planner/tables/printer_setting.h"
 #include "planner/tables/printout.h"
 #include "planner/tables/table_screen.h"
@@ -115,7 +116,9 @@ private:
 }  // namespace
 
 bool IsListed(const Equatorial& place, const Site& site, const Moment& moment) {
-    return FNA(Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS).EL) >= 1;
+    return FNA(Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS,
+                                                              Formulae::Planner)
+                   .EL) >= 1;
 }
 
 void RunTable(const TimeTable& table, filedata& setup, const DxStation& dx, TableMemory& memory) {

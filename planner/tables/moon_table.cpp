@@ -66,11 +66,12 @@ Cell SkyCell(const TableInputs& inputs, const Sighting& moon, const Sighting& su
 std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home = SiteOf(setup.home.position);
-    const MoonPlace place = MoonAt(step.moment);
+    const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
     if (!IsListed(place, home, step.moment)) return std::nullopt;
 
-    const MoonSighting moon = SightMoon(place, home, step.moment);
-    const Sighting sun = Sight(SunAt(step.moment), home, step.moment);
+    const MoonSighting moon = SightMoon(place, home, step.moment, Formulae::Planner);
+    const Sighting sun =
+        Sight(SunAt(step.moment, Formulae::Planner), home, step.moment, Formulae::Planner);
     Row row = {
         UtcCell(step.GM),
         LocalTimeCell(step.GM, setup.home.GMT, setup.T),

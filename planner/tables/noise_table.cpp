@@ -96,7 +96,7 @@ std::optional<Row> NoiseRow(const TableInputs& inputs, const Step& step) {
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     for (const ListedSource& source : kSources) {
         if (IsListed(source.place, home, step.moment)) {
-            const Sighting seen = Sight(source.place, home, step.moment);
+            const Sighting seen = Sight(source.place, home, step.moment, Formulae::Planner);
             row.insert(row.end(), {AngleCell(seen.AZ, 3, 0), AngleCell(seen.EL, 2, 0)});
         } else {
             row.insert(row.end(), {{Blanks(3)}, {Blanks(2)}});

@@ -2,6 +2,7 @@
 
 #include "console/screen.h"
 #include "console/write.h"
+#include "platform/clock.h"
 #include "platform/printer.h"
 
 namespace zuv::planner {

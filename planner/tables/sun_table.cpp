@@ -66,12 +66,14 @@ void AddBody(Row& row, const Sighting& body) {
 std::optional<Row> SunRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home = SiteOf(setup.home.position);
-    const Equatorial sun = SunAt(step.moment);
+    const Equatorial sun = SunAt(step.moment, Formulae::Planner);
     if (!IsListed(sun, home, step.moment)) return std::nullopt;
 
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
-    AddBody(row, Sight(sun, home, step.moment));
-    AddBody(row, SightMoon(MoonAt(step.moment), home, step.moment).seen);
+    AddBody(row, Sight(sun, home, step.moment, Formulae::Planner));
+    AddBody(row,
+            SightMoon(MoonAt(step.moment, Formulae::Planner), home, step.moment, Formulae::Planner)
+                .seen);
     return row;
 }
 

@@ -52,8 +52,12 @@ TEST(Ephemeris, TheMoonAndTheSunStandWhereTheyAreSeenInEveryQuarterOfTheGlobe) {
         SCOPED_TRACE(utc.year);
         const Site site = SiteOf(place);
         const Moment moment = MomentAt(utc);
-        EXPECT_LT(Miss(SightMoon(MoonAt(moment), site, moment).seen, moon), 0.3);
-        EXPECT_LT(Miss(Sight(SunAt(moment), site, moment), sun), 0.15);
+        for (const Formulae formulae : {Formulae::Planner, Formulae::Tracker}) {
+            const Sighting moon_seen =
+                SightMoon(MoonAt(moment, formulae), site, moment, formulae).seen;
+            EXPECT_LT(Miss(moon_seen, moon), 0.3);
+            EXPECT_LT(Miss(Sight(SunAt(moment, formulae), site, moment, formulae), sun), 0.15);
+        }
     }
 }
 

@@ -59,10 +59,15 @@ TEST(Geodesic, HoldsForOnePlaceAndForAntipodes) {
 }
 
 TEST(Angles, KeepTheirQuadrant) {
-    EXPECT_EQ(ARC_TAN_Routine(0, -1), kPi);
-    EXPECT_EQ(ARC_TAN_Routine(-1, 0), -PT);
-    EXPECT_EQ(FNA(ARC_TAN_Routine(0, 0)), 90);
-    EXPECT_EQ(FNA(ARC_TAN_Routine(0, 0, Formulae::Tracker)), 45);
+    constexpr Formulae kPlanner = Formulae::Planner;
+    constexpr Formulae kTracker = Formulae::Tracker;
+    EXPECT_EQ(ARC_TAN_Routine(0, -1, kPlanner), kPi);
+    EXPECT_EQ(ARC_TAN_Routine(-1, 0, kPlanner), -PT);
+    EXPECT_EQ(FNA(ARC_TAN_Routine(0, 0, kPlanner)), 90);
+    EXPECT_EQ(FNA(ARC_TAN_Routine(0, 0, kTracker)), 45);
+    // So a body due north is at azimuth 360 for the planner, and at 0 for the tracker.
+    EXPECT_EQ(ARC_TAN_Routine(0, 1, kPlanner), 0);
+    EXPECT_GT(ARC_TAN_Routine(0, 1, kTracker), 0);
     EXPECT_EQ(FNC(-0.25), 0.75);
     EXPECT_EQ(FNA(FNB(-PT)), 270);
 }

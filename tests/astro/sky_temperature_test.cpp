@@ -56,37 +56,23 @@ TEST(SkyTemperature, WarnsOfTheSunInTheBeamAndOfAnEclipse) {
     } cases[] = {
         {Towards(359.8, 20), Towards(0.3, 20), 5, " Ecl"},
         {Towards(2.3, 20), Towards(359.8, 20), 5, " Sun"},
-        {Towards(100, 20), Towards(100.6, 20.6), 5, " Ecl"},
+        {Towards(359.8, 20), Towards(2.3, 20), 5, " Sun"},
+        {Towards(100, 20), Towards(100.5, 20.5), 5, " Ecl"},
         {Towards(100, 20), Towards(100.5, 20.7), 5, " Sun"},
+        // The differences are taken as they come out, and 20.6 - 20 is a little more than 0.6.
+        {Towards(100, 20), Towards(100.6, 20.6), 5, " Sun"},
         {Towards(100, 20), Towards(105, 15), 5, " Sun"},
         {Towards(100, 20), Towards(105.01, 20), 5, "  30"},
         {Towards(100, 20), Towards(100, 25.01), 5, "  30"},
+        // And 16.54 - 11.54 a little more than 5.
+        {Towards(100, 11.54), Towards(100.3, 16.54), 5, "  30"},
         {Towards(100, 20), Towards(100.5, 20), 0.4, "  30"},
+        {Towards(100, 20), Towards(100.3, 20.3), 0.4, " Ecl"},
     };
     for (const auto& [moon, sun, BW, shown] : cases) {
         EXPECT_EQ(Sky_Noise_Routine(RisingTable(), moon, sun, Band::MHz432, BW), shown)
             << AsDouble(FNA(sun.AZ)) << ", " << AsDouble(FNA(sun.EL));
     }
-}
-
-using SkyFile = MachineTest;
-
-TEST_F(SkyFile, IsReadFromItsStartRowByRow) {
-    Bytes bytes = EncodeSkyTable(RisingTable());
-    ASSERT_EQ(bytes.size(), 900U);
-    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 18),
-              Bytes({0x81, 0, 0, 0, 0, 0, 0x89, 0, 0, 0, 0, 0x16, 0x85, 0, 0, 0, 0, 0x70}));
-    bytes.resize(2000, 0xFF);
-    Spill("zuv1.dat", bytes);
-    EXPECT_EQ(Noise_Data(), RisingTable());
-}
-
-TEST_F(SkyFile, MissingOrShortItEndsTheProgram) {
-    Start(Noise_Data);
-    EXPECT_EQ(front.failure, "File ZUV1.DAT not found on Disk !!");
-    Spill("ZUV1.DAT", Bytes(899));
-    Start(Noise_Data);
-    EXPECT_EQ(front.failure, "File ZUV1.DAT is Faulty !!");
 }
 
 }  // namespace

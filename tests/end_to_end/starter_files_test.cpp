@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "astro/setup/planner_setup.h"
-#include "astro/sky_temperature.h"
+#include "astro/setup/sky_temperature_file.h"
 #include "planner/database/station_database.h"
 #include "tests/support/machine_test.h"
 #include "tracker/setup.h"

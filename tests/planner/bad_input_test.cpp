@@ -1,7 +1,7 @@
 #include "tests/support/bad_input_test.h"
 
 #include "astro/setup/planner_setup.h"
-#include "astro/sky_temperature.h"
+#include "astro/setup/sky_temperature_file.h"
 #include "planner/database/editing.h"
 #include "planner/database/member.h"
 #include "planner/planner.h"

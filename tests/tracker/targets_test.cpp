@@ -22,6 +22,28 @@ TEST(Targets, APulsarStandsWhereItsNameSays) {
     }
 }
 
+TEST(Targets, AreWorkedOutWithTheTrackersOwnFormulae) {
+    const Moment moment = MomentAt({1994, 6, 1, 12, 0});
+    const Sighting sun = SightTarget(Source::Sun, {}, moment);
+    EXPECT_EQ(sun.RA, SunAt(moment, Formulae::Tracker).RA);
+    EXPECT_NE(sun.RA, SunAt(moment, Formulae::Planner).RA) << "the tracker's orbit is rounder";
+
+    // On its meridian north of the zenith a body is due north: azimuth 0 for the tracker, where
+    // the planner's arctangent makes it 360.
+    const struct {
+        Source source;
+        Real N;
+    } cases[] = {{Source::Sun, -40 * DR}, {Source::Cassiopeia, 40 * DR}, {Source::Moon, -60 * DR}};
+    for (const auto& [source, N] : cases) {
+        SCOPED_TRACE(EntryOf(source).name);
+        const Site on_meridian{N, -SightTarget(source, {N, 0}, moment).GH};
+        const Sighting seen = SightTarget(source, on_meridian, moment);
+        EXPECT_EQ(PositionOf(seen, Mount::AzEl).AZ0, 0);
+        const Equatorial place{seen.RA, seen.DC};
+        EXPECT_EQ(FNA(Sight(place, on_meridian, moment, Formulae::Planner).AZ), 360);
+    }
+}
+
 class TargetChoice : public MachineTest {
 protected:
     TargetChoice() {

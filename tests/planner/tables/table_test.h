@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/sky_temperature.h"
+#include "astro/setup/sky_temperature_file.h"
 #include "console/write.h"
 #include "planner/tables/tables.h"
 #include "platform/printer.h"
