@@ -316,7 +316,7 @@ TEST_F(GraphTrackTest, ALinkThatFailsInMidPulseReleasesTheTransmitterAndEndsGrap
     EXPECT_TRUE(front.Ended());
 }
 
-TEST_F(GraphTrackTest, ABoxThatFailedTheProbeIsUsedIfItAnswersAndLeftIfItDoesNot) {
+TEST_F(GraphTrackTest, EncodersAtAnAzimuthOf100AreUsedAndASilentBoxIsLeft) {
     box.az.position = 100;  // whose tens and units are the probe's reply
     Open();
     PressAndWait(1min, F3);
