@@ -14,7 +14,8 @@
 namespace zuv::tracker {
 namespace {
 
-/// Opens the port afresh for a tracking screen. Encoders that do not answer refuse the start.
+/// Opens the port afresh for either tracking screen, which both start or are refused by this alone.
+/// Encoders that do not answer refuse the start.
 bool ReadyToTrack(const filedata& setup, BoxLink& link, const Drive& drive) {
     if (drive.InternalPulses) return true;
     link.Initialise_Port(setup.ComPort, setup.DigAnalog);

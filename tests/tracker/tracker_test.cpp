@@ -298,5 +298,22 @@ TEST_F(Tracker, SilentEncodersRefuseTrackingAndLeaveTheMenuAsItWas) {
     EXPECT_TRUE(Shows("Interface NOT Connected")) << "pulse sensing starts regardless";
 }
 
+TEST_F(Tracker, WithoutEncodersASilentBoxLetsBothModesStartWithoutIt) {
+    for (const Sensing sensing : {Sensing::Analog, Sensing::Pulse}) {
+        setup.DigAnalog = sensing;
+        StartAtBar();
+        box.unplugged = true;
+        Press("T", "A");
+        Pass(1s);
+        EXPECT_TRUE(Shows("Interface NOT Connected")) << static_cast<int>(sensing);
+        TypeAhead(EscapeKey, "G");
+        Pass(2s);
+        EXPECT_FALSE(Shows("The BRELK Interface is not working or it"));
+        Settle();
+        EXPECT_TRUE(Shows("Graph Track")) << "back at the menu";
+        box.unplugged = false;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::tracker
