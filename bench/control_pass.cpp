@@ -31,7 +31,7 @@ double BarePace(BoxOnPty& box) {
     const auto line = OpenSerialDevice(0);
     const auto end = std::chrono::steady_clock::now() + kWatched;
     while (std::chrono::steady_clock::now() < end) {
-        line->Send(kReadAzimuth);
+        line->Send(kReadAzimuth, 1s);
         line->Receive(1s);
     }
     return TakePace(box);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/uart.h"
+
 namespace zuv {
 namespace {
 
@@ -27,6 +29,7 @@ void AttendUntil(Duration deadline, Awaiting what) {
         machine.next_frame = Uptime() + kFrameTime;
     }
     machine.front_end->Await(std::max(deadline - Uptime(), Duration::zero()), what, machine.keys);
+    Uart::SendWaitingBytes();
 }
 
 void KeepAlive() {

@@ -17,8 +17,9 @@ public:
     SerialLine& operator=(const SerialLine&) = delete;
     virtual ~SerialLine() = default;
 
-    /// Neither waits nor throws.
-    virtual void Send(std::uint8_t byte) = 0;
+    /// Whether the line took the byte. While it has no room, it waits up to `limit` for some; it
+    /// never throws.
+    virtual bool Send(std::uint8_t byte, Duration limit) = 0;
 
     /// The next byte, the moment it is there; nothing once `limit` has passed.
     virtual std::optional<std::uint8_t> Receive(Duration limit) = 0;

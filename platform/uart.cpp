@@ -1,6 +1,7 @@
 #include "platform/uart.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/machine.h"
 
@@ -12,13 +13,26 @@ namespace {
 constexpr int kReadsPerBatch = 24;
 constexpr Duration kBatchTime = 10ms;
 
+/// How long the parting bytes may wait for a line that has no room, as long as an exchange.
+constexpr Duration kPartingPatience = 250ms;
+
+std::vector<Uart*>& AllUarts() {
+    static std::vector<Uart*> uarts;
+    return uarts;
+}
+
 }  // namespace
 
+Uart::Uart(std::span<const std::uint8_t> parting_bytes) : parting_bytes_(parting_bytes) {
+    AllUarts().push_back(this);
+}
+
 Uart::~Uart() {
+    std::erase(AllUarts(), this);
     if (!line_) return;
-    for (const std::uint8_t byte : parting_bytes_) {
-        line_->Send(byte);
-    }
+    // They stop whatever the bytes that are still waiting would have done.
+    waiting_.assign(parting_bytes_.begin(), parting_bytes_.end());
+    SendWaiting(kPartingPatience);
 }
 
 void Uart::Open(int port) {
@@ -43,13 +57,17 @@ std::uint8_t Uart::LineStatus() {
     if (!line_) return kNoUart;
     if (!data_ready_ && !loop_back_) {
         KeepAlive();
-        if (const auto byte = line_->Receive(Patience())) {
+        const Duration deadline = Uptime() + Patience();
+        SendWaiting(deadline - Uptime());
+        // A line with no room has spent the time already, unless it gave up at once.
+        if (const auto byte = line_->Receive(std::max(deadline - Uptime(), Duration::zero()))) {
             buffer_ = *byte;
             data_ready_ = true;
             unanswered_since_.reset();
         }
     }
-    return data_ready_ ? kTransmitterEmpty | kDataReady : kTransmitterEmpty;
+    const std::uint8_t transmitter = waiting_.empty() ? kTransmitterEmpty : 0;
+    return data_ready_ ? transmitter | kDataReady : transmitter;
 }
 
 std::uint8_t Uart::Receive() {
@@ -64,9 +82,21 @@ void Uart::Transmit(std::uint8_t byte) {
         data_ready_ = true;
         return;
     }
-    line_->Send(byte);
+    waiting_.push_back(byte);
+    SendWaiting(Duration::zero());
     unanswered_since_ = Uptime();
     empty_reads_ = 0;
+}
+
+void Uart::Withdraw() {
+    // The line takes the bytes in order, so one that waits was given last.
+    if (!waiting_.empty()) waiting_.pop_back();
+}
+
+void Uart::SendWaitingBytes() {
+    for (Uart* uart : AllUarts()) {
+        if (uart->line_ && !uart->waiting_.empty()) uart->SendWaiting(Duration::zero());
+    }
 }
 
 /// How long the status read now being made may wait for a byte.
@@ -74,6 +104,19 @@ Duration Uart::Patience() {
     if (!unanswered_since_) return Duration::zero();
     const int batch = empty_reads_++ / kReadsPerBatch + 1;
     return std::max(*unanswered_since_ + batch * kBatchTime - Uptime(), Duration::zero());
+}
+
+/// Whether the line has taken everything, which it may do until `limit` has passed.
+bool Uart::SendWaiting(Duration limit) {
+    if (sending_) return false;
+    sending_ = true;
+    const Duration deadline = Uptime() + limit;
+    while (!waiting_.empty() &&
+           line_->Send(waiting_.front(), std::max(deadline - Uptime(), Duration::zero()))) {
+        waiting_.pop_front();
+    }
+    sending_ = false;
+    return waiting_.empty();
 }
 
 }  // namespace zuv

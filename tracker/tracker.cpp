@@ -14,10 +14,11 @@
 namespace zuv::tracker {
 namespace {
 
-/// Opens the port afresh for a tracking screen. Encoders that do not answer refuse the start.
+/// Opens the port afresh for either tracking screen, which both start or are refused by this alone.
+/// Encoders that do not answer refuse the start.
 bool ReadyToTrack(const filedata& setup, BoxLink& link, const Drive& drive) {
     if (drive.InternalPulses) return true;
-    link.Initialise_Port(setup.ComPort);
+    link.Initialise_Port(setup.ComPort, setup.DigAnalog);
     if (!link.Interface_Error() || setup.DigAnalog != Sensing::Digital) return true;
     InterfaceErrorMessage();
     Delay(200ms);
@@ -70,7 +71,7 @@ void RunTracker() {
     ClrScr();
 
     BoxLink link;
-    link.Initialise_Port(setup.ComPort);
+    link.Initialise_Port(setup.ComPort, setup.DigAnalog);
     WarnOfLink(link);
 
     ClrScr();

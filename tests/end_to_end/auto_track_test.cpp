@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <thread>
 
 #include "tests/support/box_on_pty.h"
 #include "tests/support/real_program.h"
@@ -82,6 +83,31 @@ TEST_F(RealAutoTrack, DrivesToATypedTargetAndSurvivesTheLossOfItsBox) {
     program->Press("Home");
     EXPECT_TRUE(HearsBothStops());
     EXPECT_TRUE(StartBothMotors());
+}
+
+TEST_F(RealAutoTrack, StopsTheMotorsOfABoxWhoseLineWasFullWhenTheStopsWereDue) {
+    ASSERT_TRUE(StartBothMotors());
+    box.StopReading();
+    ASSERT_TRUE(program->Shows(kLinkLost));
+    std::this_thread::sleep_for(3s);
+    ASSERT_TRUE(box.With([](SimulatedBox& b) { return b.AnyMotorRuns(); }));
+
+    box.ReadAgain();
+    EXPECT_TRUE(HearsBothStops());
+    EXPECT_TRUE(BoxComesTo([](SimulatedBox& b) { return !b.AnyMotorRuns(); }));
+}
+
+TEST_F(RealAutoTrack, GoesOnAndEndsWhenItsLineNeverDrains) {
+    ASSERT_TRUE(StartBothMotors());
+    box.StopReading();
+    ASSERT_TRUE(program->Shows(kLinkLost));
+    program->Press("Escape");
+    ASSERT_TRUE(program->Shows("Real Time Track"));
+    program->Press("Escape Escape");
+    ASSERT_TRUE(program->Shows("Are you sure you wish to quit"));
+    program->Press("y");
+    EXPECT_EQ(program->ExitStatus(), 0);
+    EXPECT_TRUE(program->TerminalIsRestored());
 }
 
 TEST_F(RealAutoTrack, KeepsWatchingAfterCtrlZAndCtrlSAndStopsOnCtrlC) {

@@ -18,6 +18,9 @@ namespace {
 constexpr const char* kPort = "COM1";
 constexpr int kPollMilliseconds = 20;
 
+/// What fills a line that the box has stopped reading. The program never sends it.
+constexpr std::uint8_t kFilling = 0xFF;
+
 /// A thread may take this long to wake, which a real box does not. It stays awake for as long
 /// before and after each reply, so as not to slow the line.
 constexpr Duration kWakingTime = 600us;
@@ -44,6 +47,19 @@ void BoxOnPty::PlugIn() {
     thread_ = std::thread([this] { Serve(); });
 }
 
+void BoxOnPty::StopReading() {
+    reading_ = false;
+    const int flags = fcntl(slave_, F_GETFL);
+    fcntl(slave_, F_SETFL, flags | O_NONBLOCK);
+    // Counted first, since the box may still take one while it stops.
+    while (++filling_, write(slave_, &kFilling, 1) == 1) {
+    }
+    --filling_;
+    fcntl(slave_, F_SETFL, flags);
+}
+
+void BoxOnPty::ReadAgain() { reading_ = true; }
+
 void BoxOnPty::Unplug() {
     if (!serving_.exchange(false)) return;
     thread_.join();
@@ -61,9 +77,17 @@ void BoxOnPty::Serve() {
     while (serving_) {
         const bool expecting = Elapsed() - answered < kWakingTime;
         pollfd line{master_, POLLIN, 0};
-        if (poll(&line, 1, expecting ? 0 : kPollMilliseconds) <= 0) continue;
+        if (!reading_ || poll(&line, 1, expecting ? 0 : kPollMilliseconds) <= 0) {
+            if (!reading_)
+                std::this_thread::sleep_for(std::chrono::milliseconds(kPollMilliseconds));
+            continue;
+        }
         std::uint8_t command = 0;
         if (read(master_, &command, 1) != 1) continue;
+        if (filling_ > 0 && command == kFilling) {
+            --filling_;
+            continue;
+        }
 
         const Duration due = Elapsed() + kExchangeTime;
         const auto reply = With([&](SimulatedBox& box) { return box.Answer(command, Elapsed()); });

@@ -21,6 +21,11 @@ public:
     void Unplug();
     void PlugIn();
 
+    /// The box stops reading and its line fills up, so that the program can send nothing, until
+    /// it reads again. The filling is dropped then, and what the program sent afterwards is heard.
+    void StopReading();
+    void ReadAgain();
+
     /// Calls `use` with the box as it is at this moment, and returns its result.
     template <class Use>
     auto With(Use use) {
@@ -39,6 +44,9 @@ private:
     int master_ = -1;
     int slave_ = -1;  ///< held open so that the master sees no hang-up between two users
     std::atomic<bool> serving_ = false;
+    std::atomic<bool> reading_ = true;
+    std::atomic<long> filling_ =
+        0;  ///< bytes on the line ahead of the program's, which the box drops
     std::thread thread_;
 };
 

@@ -25,7 +25,9 @@ class LineToBox : public SerialLine {
 public:
     explicit LineToBox(SimulatedBox& box) : box_(box) {}
 
-    void Send(std::uint8_t byte) override {
+    /// It never waits, so that a destructor may send; the UART spends the time on its reads.
+    bool Send(std::uint8_t byte, Duration /*limit*/) override {
+        if (Uptime() < box_.no_room_until) return false;
         Duration lead = box_.reply_time;
         for (const std::uint8_t stray : std::exchange(box_.stray_bytes, {})) {
             lead = lead * 3 / 4;
@@ -34,6 +36,7 @@ public:
         if (const auto reply = box_.Answer(byte, Uptime())) {
             replies_.push_back({*reply, Uptime() + box_.reply_time});
         }
+        return true;
     }
 
     std::optional<std::uint8_t> Receive(Duration limit) override {

@@ -78,6 +78,8 @@ public:
 
     // Of the line that `Connect` gives.
     Duration reply_time = kExchangeTime;
+    /// The uptime until which it takes no byte, as an adapter that the box has stopped reading.
+    Duration no_room_until{};
     std::vector<std::uint8_t> stray_bytes;  ///< noise, which comes in ahead of the next reply
 
     long bytes_heard = 0;

@@ -23,7 +23,7 @@ protected:
         setup.el = {.At5v = 90, .Park = 10, .EndStop2 = 90, .PulsesPerDegree = 3600};
         box.az.position = 180;
         box.el.position = 10;
-        link.Initialise_Port(setup.ComPort);
+        link.Initialise_Port(setup.ComPort, setup.DigAnalog);
         Use(tracker::Sensing::Digital);
     }
 

@@ -68,9 +68,9 @@ public:
     BadLine(SimulatedBox& box, Watch& watch, RandomInput& random)
         : line_(box.Connect()), watch_(watch), random_(random) {}
 
-    void Send(std::uint8_t byte) override {
+    bool Send(std::uint8_t byte, Duration limit) override {
         watch_.Note(byte);
-        line_->Send(byte);
+        return line_->Send(byte, limit);
     }
 
     std::optional<std::uint8_t> Receive(Duration limit) override {

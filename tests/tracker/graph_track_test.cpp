@@ -44,7 +44,7 @@ protected:
     }
 
     void Open() {
-        link.Initialise_Port(Port::Com1);
+        link.Initialise_Port(Port::Com1, setup.DigAnalog);
         Start([this] { GraphRoutines(setup, link, drive, target, graph, kSpeedFactor); });
         box.TakeCommands();
     }
@@ -303,7 +303,7 @@ TEST_F(GraphTrackTest, ASluggishLineDoesNotShiftTheEcho) {
 TEST_F(GraphTrackTest, TheEchosWaitGoesByTheSpeedFactorAndStopsGrowing) {
     const std::pair<Real, Duration> cases[] = {{0.79, 1s},    {0.8, 2s},     {1.49, 2s},
                                                {1.5, 2500ms}, {2.1, 2500ms}, {9, 2500ms}};
-    link.Initialise_Port(Port::Com1);
+    link.Initialise_Port(Port::Com1, setup.DigAnalog);
     Receiver receiver(link, drive);
     for (const auto& [factor, length] : cases) {
         const Duration start = Uptime();
@@ -333,7 +333,7 @@ TEST_F(GraphTrackTest, ALinkThatFailsInMidPulseReleasesTheTransmitterAndEndsGrap
     EXPECT_TRUE(front.Ended());
 }
 
-TEST_F(GraphTrackTest, ABoxThatFailedTheProbeIsUsedIfItAnswersAndLeftIfItDoesNot) {
+TEST_F(GraphTrackTest, EncodersAtAnAzimuthOf100AreUsedAndASilentBoxIsLeft) {
     box.az.position = 100;  // whose tens and units are the probe's reply
     Open();
     PressAndWait(1min, F3);
@@ -541,7 +541,7 @@ TEST_F(GraphTrackTest, TheDemonstrationPlotsNoiseAtThePaceOfALineAndSendsNothing
 
 TEST_F(GraphTrackTest, WithoutGraphicsItOnlyStopsTheMotors) {
     front.adapter = Adapter::ColourText;
-    link.Initialise_Port(Port::Com1);
+    link.Initialise_Port(Port::Com1, setup.DigAnalog);
     GraphRoutines(setup, link, drive, target, graph, 1);
     EXPECT_THAT(box.TakeCommands(), ElementsAre(16, 16, 0, 0, 0));
     EXPECT_THAT(PixelsOf(Red), IsEmpty());

@@ -260,6 +260,24 @@ TEST_F(Tracker, TheMenusFollowASetUpThatTheTrackingScreenReadsAgain) {
     EXPECT_TRUE(Shows("Mode Selected .......... Analog"));
 }
 
+TEST_F(Tracker, EncodersAtAnyAzimuthAreABoxToTheStartAndBothTrackingModes) {
+    setup.DigAnalog = Sensing::Digital;
+    box.sensors = SimulatedBox::Sensors::Encoders;
+    for (const double azimuth : {100.4, 165.3}) {
+        box.az.position = azimuth;
+        HomeSave(setup);
+        front.Load(RunTracker);
+        Pass(1s);
+        EXPECT_FALSE(Shows("The BRELK Interface is not working or it")) << azimuth;
+        Settle();
+        Press(" ", "T", "A");
+        EXPECT_TRUE(Shows("Manual Track")) << azimuth;
+        EXPECT_FALSE(Shows("Interface NOT Connected")) << azimuth;
+        Press(EscapeKey, "G");
+        EXPECT_TRUE(machine.display.graphics.shown) << azimuth;
+    }
+}
+
 TEST_F(Tracker, SilentEncodersRefuseTrackingAndLeaveTheMenuAsItWas) {
     setup.DigAnalog = Sensing::Digital;
     StartAtBar();
@@ -278,6 +296,23 @@ TEST_F(Tracker, SilentEncodersRefuseTrackingAndLeaveTheMenuAsItWas) {
     Press(EscapeKey, "A", "M", EscapeKey, "T", "A");
     Pass(1s);
     EXPECT_TRUE(Shows("Interface NOT Connected")) << "pulse sensing starts regardless";
+}
+
+TEST_F(Tracker, WithoutEncodersASilentBoxLetsBothModesStartWithoutIt) {
+    for (const Sensing sensing : {Sensing::Analog, Sensing::Pulse}) {
+        setup.DigAnalog = sensing;
+        StartAtBar();
+        box.unplugged = true;
+        Press("T", "A");
+        Pass(1s);
+        EXPECT_TRUE(Shows("Interface NOT Connected")) << static_cast<int>(sensing);
+        TypeAhead(EscapeKey, "G");
+        Pass(2s);
+        EXPECT_FALSE(Shows("The BRELK Interface is not working or it"));
+        Settle();
+        EXPECT_TRUE(Shows("Graph Track")) << "back at the menu";
+        box.unplugged = false;
+    }
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ BoxLink::~BoxLink() {
     if (cut_off_) Open(*cut_off_);
 }
 
-void BoxLink::Initialise_Port(Port port) {
+void BoxLink::Initialise_Port(Port port, Sensing sensing) {
     if (cut_off_ && cut_off_ != port) {
         Open(*cut_off_);
         TransmitStops();
@@ -39,12 +39,8 @@ void BoxLink::Initialise_Port(Port port) {
         state_ = cut_off_ == port ? State::Silent : State::NoUart;
         return;
     }
-    state_ = ProbeBox() ? State::Answering : State::Silent;
+    state_ = ProbeBox(sensing) ? State::Answering : State::Silent;
     if (cut_off_) RepeatStops();
-}
-
-void BoxLink::OverlookProbe() {
-    if (state_ == State::Silent && !cut_off_) state_ = State::Answering;
 }
 
 std::optional<std::uint8_t> BoxLink::GetData(Channel channel) {
@@ -83,12 +79,17 @@ bool BoxLink::TestUart() {
     return true;
 }
 
-bool BoxLink::ProbeBox() {
+bool BoxLink::ProbeBox(Sensing sensing) {
     uart_.SetModemControl(ModemControl::DtrAndRts);
     DiscardStaleByte();
     uart_.Transmit(kProbe);
     Delay(kProbeTime);
-    return DataReady() && uart_.Receive() != 0;
+    if (!DataReady()) {
+        uart_.Withdraw();
+        return false;
+    }
+    // Encoders at an azimuth of 0, 100, 200 or 300 degrees and some tenths answer 0.
+    return uart_.Receive() != 0 || sensing == Sensing::Digital;
 }
 
 bool BoxLink::DataReady() { return (uart_.LineStatus() & kDataReady) != 0; }
@@ -135,15 +136,17 @@ void BoxLink::TransmitStops() {
     }
 }
 
-/// The box may still be listening although it is not heard.
+/// The box may still be listening although it is not heard. A command that the line has not taken
+/// by now is stale, and the stops go out in its place.
 void BoxLink::GiveUp() {
+    uart_.Withdraw();
     TransmitStops();
     state_ = State::Silent;
     cut_off_ = port_;
 }
 
 /// A box that was cut off in mid-move has kept its motor running. It may be there although it has
-/// failed the probe, as encoders do that have run down to an azimuth of 0.
+/// failed the probe, which a reply of 0 fails unless the encoders gave it.
 void BoxLink::RepeatStops() {
     if (state_ != State::Answering) {
         TransmitStops();

@@ -49,11 +49,9 @@ public:
     BoxLink& operator=(const BoxLink&) = delete;
     ~BoxLink();
 
-    /// Opens and tests the port afresh and probes the box, which takes 0.7 s.
-    void Initialise_Port(Port port);
-
-    /// Lets exchanges decide whether a box is there that has only failed the probe.
-    void OverlookProbe();
+    /// Opens and tests the port afresh and probes the box, which takes 0.7 s. The probe is also the
+    /// encoders' first reading, whose reply may be 0: with them, only silence is no box.
+    void Initialise_Port(Port port, Sensing sensing);
 
     /// Nothing when the box does not answer; a port with no UART reads 255. It takes the time of
     /// an exchange even where none takes place, so that a loop of readings keeps the line's pace.
@@ -67,8 +65,8 @@ public:
     /// Whether the replies since the last call belonged to their commands. It takes a pause.
     bool WasInStep();
 
-    /// The box missed the probe or a later reply, or its device has vanished. Nothing is sent until
-    /// the port is opened again.
+    /// The box missed the probe or a later reply, or its device has vanished. Nothing but the stops
+    /// is sent until the port is opened again.
     bool Interface_Error() const { return state_ == State::Silent; }
 
     /// The port has no UART.
@@ -79,7 +77,7 @@ private:
 
     void Open(Port port);
     bool TestUart();
-    bool ProbeBox();
+    bool ProbeBox(Sensing sensing);
     bool DataReady();
     void DiscardStaleByte();
     void DiscardSurplus();

@@ -117,7 +117,7 @@ void Tracking::ReloadPosition() {
 
 AfterKey Tracking::ResetPort() {
     motors_.StopRunning();
-    link_.Initialise_Port(setup_.ComPort);
+    link_.Initialise_Port(setup_.ComPort, setup_.DigAnalog);
     return link_.Interface_Error() || link_.Com_Port_Error() ? AfterKey::WarnOfLink
                                                              : AfterKey::Pass;
 }

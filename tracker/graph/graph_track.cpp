@@ -120,7 +120,6 @@ void GraphTrack::Run() {
 }
 
 void GraphTrack::Begin() {
-    link_.OverlookProbe();
     graph_ = {.DegSelect = graph_.DegSelect,
               .ScanUpdateCount = graph_.ScanUpdateCount,
               .ThresholdRow = graph_.ThresholdRow};

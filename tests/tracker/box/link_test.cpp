@@ -16,7 +16,7 @@ protected:
     }
 
     void CutOffInMidMove(BoxLink& through) {
-        through.Initialise_Port(Port::Com3);
+        through.Initialise_Port(Port::Com3, Sensing::Analog);
         through.SendData(Command::Up);
         box.unplugged = true;
         through.GetData(Channel::Azimuth);
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(LinkTest, TellsAMissingPortFromAMissingBox) {
-    link.Initialise_Port(Port::Com1);
+    link.Initialise_Port(Port::Com1, Sensing::Analog);
     EXPECT_TRUE(link.Com_Port_Error());
     EXPECT_FALSE(link.Interface_Error());
     const Duration before = Uptime();
@@ -35,25 +35,44 @@ TEST_F(LinkTest, TellsAMissingPortFromAMissingBox) {
     EXPECT_GE(Uptime() - before, kExchangeTime);
 
     box.unplugged = true;
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     EXPECT_FALSE(link.Com_Port_Error());
     EXPECT_TRUE(link.Interface_Error());
 
     box.unplugged = false;
-    box.sensors = test::SimulatedBox::Sensors::Encoders;
-    link.Initialise_Port(Port::Com3);
-    EXPECT_TRUE(link.Interface_Error()) << "a reply of 0 is no box";
-
-    box.az.position = 10;
     box.bytes_heard = 0;
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     EXPECT_FALSE(link.Interface_Error() || link.Com_Port_Error());
     EXPECT_EQ(box.bytes_heard, 1) << "the looped-back byte stays off the line";
     EXPECT_EQ(link.GetData(Channel::Receiver), 20);
 }
 
+TEST_F(LinkTest, OnlyEncodersMayAnswerTheProbeWith0) {
+    using enum Sensing;
+    struct Case {
+        Sensing sensing;
+        double azimuth;  ///< whose units and tens the encoders give in reply to the probe
+        bool silent;
+        bool answering;
+    };
+    const Case cases[] = {
+        {Digital, 100.4, false, true}, {Digital, 165.3, false, true}, {Digital, 0, false, true},
+        {Digital, 165.3, true, false}, {Analog, 100.4, false, false}, {Analog, 165.3, false, true},
+        {Analog, 165.3, true, false},  {Pulse, 100.4, false, false},  {Pulse, 165.3, true, false},
+    };
+    box.sensors = test::SimulatedBox::Sensors::Encoders;
+    for (const auto& [sensing, azimuth, silent, answering] : cases) {
+        box.az.position = azimuth;
+        box.unplugged = silent;
+        link.Initialise_Port(Port::Com3, sensing);
+        EXPECT_EQ(link.Interface_Error(), !answering)
+            << static_cast<int>(sensing) << " at " << azimuth << (silent ? ", silent" : "");
+        EXPECT_FALSE(link.Com_Port_Error());
+    }
+}
+
 TEST_F(LinkTest, AMissedReplyStopsTheMotorsOnceAndSilencesTheLink) {
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     link.SendData(Command::Up);
     box.replies_left = 0;
 
@@ -70,22 +89,58 @@ TEST_F(LinkTest, AMissedReplyStopsTheMotorsOnceAndSilencesTheLink) {
     EXPECT_EQ(box.bytes_heard, 0);
 }
 
+TEST_F(LinkTest, ALineWithNoRoomForAWhileDelaysTheExchangeWithinItsTimeOut) {
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
+    box.no_room_until = Uptime() + 200ms;
+    EXPECT_EQ(link.GetData(Channel::Receiver), 20);
+    EXPECT_FALSE(link.Interface_Error());
+}
+
+TEST_F(LinkTest, StopsThatALineHasNoRoomForGoOutFirstWhenItTakesBytesAgain) {
+    const Duration cases[] = {300ms, 5s, Duration::max()};
+    for (const Duration full : cases) {
+        BoxLink own;
+        own.Initialise_Port(Port::Com3, Sensing::Analog);
+        own.SendData(Command::Up);
+        box.TakeCommands();
+        const Duration filled = Uptime();
+        box.no_room_until = full == Duration::max() ? full : filled + full;
+        box.bytes_heard = 0;
+
+        EXPECT_EQ(own.GetData(Channel::Azimuth), std::nullopt);
+        EXPECT_NEAR((Uptime() - filled) / 1.0ms, 250, 10) << "the command was not sent in time";
+        EXPECT_TRUE(own.Interface_Error());
+
+        // Nothing calls the link meanwhile: the machine hands the line the stops at its turns.
+        Delay(10s);
+        if (full == Duration::max()) {
+            EXPECT_EQ(box.bytes_heard, 0);
+            EXPECT_TRUE(box.AnyMotorRuns());
+            box.no_room_until = {};
+            continue;
+        }
+        EXPECT_THAT(box.TakeCommands(), ElementsAre(0, 16)) << "the stale reading is not sent";
+        EXPECT_EQ(box.bytes_heard, 2);
+        EXPECT_FALSE(box.AnyMotorRuns());
+    }
+}
+
 TEST_F(LinkTest, ABoxThatWasCutOffIsStoppedWhenItComesBack) {
     CutOffInMidMove(link);
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     ASSERT_TRUE(box.AnyMotorRuns());
 
     box.unplugged = false;
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     EXPECT_THAT(box.TakeCommands(), ElementsAre(18, 0, 16));
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     EXPECT_THAT(box.TakeCommands(), IsEmpty());
 }
 
 TEST_F(LinkTest, ADeviceThatVanishedStaysASilentBoxUntilItIsBack) {
     CutOffInMidMove(link);
     front.serial_lines = nullptr;
-    link.Initialise_Port(Port::Com3);
+    link.Initialise_Port(Port::Com3, Sensing::Analog);
     EXPECT_TRUE(link.Interface_Error());
     EXPECT_EQ(link.GetData(Channel::Azimuth), std::nullopt);
 }
@@ -94,11 +149,12 @@ TEST_F(LinkTest, ABoxThatIsBackIsStoppedWhateverHappensNext) {
     using Sequel = std::function<void(std::optional<BoxLink>&)>;
     const std::pair<const char*, Sequel> cases[] = {
         {"the program ends", [](auto& own) { own.reset(); }},
-        {"another port is chosen", [](auto& own) { own->Initialise_Port(Port::Com1); }},
-        {"its encoders answer the probe with 0",
+        {"another port is chosen",
+         [](auto& own) { own->Initialise_Port(Port::Com1, Sensing::Analog); }},
+        {"it answers the probe with 0",
          [this](auto& own) {
              box.sensors = test::SimulatedBox::Sensors::Encoders;
-             own->Initialise_Port(Port::Com3);
+             own->Initialise_Port(Port::Com3, Sensing::Analog);
          }},
     };
     const auto plugged_in = front.serial_lines;
@@ -106,7 +162,7 @@ TEST_F(LinkTest, ABoxThatIsBackIsStoppedWhateverHappensNext) {
         std::optional<BoxLink> own(std::in_place);
         CutOffInMidMove(*own);
         front.serial_lines = nullptr;
-        own->Initialise_Port(Port::Com3);
+        own->Initialise_Port(Port::Com3, Sensing::Analog);
 
         front.serial_lines = plugged_in;
         box.unplugged = false;
@@ -118,7 +174,7 @@ TEST_F(LinkTest, ABoxThatIsBackIsStoppedWhateverHappensNext) {
 TEST_F(LinkTest, ItsLastBytesStopTheMotors) {
     Start([] {
         BoxLink own;
-        own.Initialise_Port(Port::Com3);
+        own.Initialise_Port(Port::Com3, Sensing::Analog);
         own.SendData(Command::Clockwise);
         own.SendData(Command::Down);
         ReadKey();

@@ -14,11 +14,12 @@ class RecitingLine : public SerialLine {
 public:
     RecitingLine(Replies& replies, Bytes& asked) : replies_(replies), asked_(asked) {}
 
-    void Send(std::uint8_t byte) override {
+    bool Send(std::uint8_t byte, Duration /*limit*/) override {
         asked_.push_back(byte);
-        if (replies_.empty()) return;
+        if (replies_.empty()) return true;
         reply_ = replies_.front();
         replies_.pop_front();
+        return true;
     }
     std::optional<std::uint8_t> Receive(Duration /*limit*/) override {
         return std::exchange(reply_, std::nullopt);
@@ -39,7 +40,7 @@ protected:
 
     bool Sense(Replies given) {
         replies = {1, 1, 1};
-        link.Initialise_Port(Port::Com1);
+        link.Initialise_Port(Port::Com1, setup.DigAnalog);
         replies = std::move(given);
         asked.clear();
         return SensePosition(setup, link, drive);

@@ -118,7 +118,7 @@ TEST_F(SteeringTest, AMissedReplyStartsNoMotor) {
     ChooseTyped(90, 45);
     for (const bool simulated : {false, true}) {
         box.replies_left.reset();
-        link.Initialise_Port(setup.ComPort);
+        link.Initialise_Port(setup.ComPort, setup.DigAnalog);
         Begin();
         drive.InternalPulses = simulated;
         box.replies_left = 1;
