@@ -1,5 +1,8 @@
 #include "filter/design_screen.h"
 
+#include <algorithm>
+#include <string>
+
 #include "console/write.h"
 #include "filter/wording.h"
 
@@ -35,12 +38,15 @@ constexpr Caption kLinesAcross[] = {
     {15, 22, LightCyan, "└────────────────────────┬──────────────────────────┘"_cp},
 };
 
+/// The column in which the rod-length line runs down beside the output tap.
+constexpr int kRodLengthLine = 76;
+
 /// These read downward; their gaps are where the figures go.
 constexpr Caption kLinesDown[] = {
     {4, 5, LightCyan, "┌│││││ │││││└"_cp},  // box length
     {8, 15, LightCyan, "┌ └"_cp},           // input tap
     {74, 5, LightCyan, "┐ ┘"_cp},           // output tap
-    {76, 5, LightCyan, "┐││││  ││││┘"_cp},  // rod length
+    {kRodLengthLine, 5, LightCyan, "┐││││  ││││┘"_cp},
 };
 
 constexpr Caption kNames[] = {
@@ -80,7 +86,10 @@ void ShowDimensions(const Design& design) {
     Write(37, 23, Millimetres(design.BoxWidth));
     Write(1, 11, Millimetres(design.BoxLength));
     Write(6, 16, Tenths(design.TapHeight));
-    Write(72, 6, Tenths(design.TapHeight));
+    // On low bands the tap is a long figure, which starts further left than usual so that
+    // the rod-length line beside it stays whole.
+    const std::string output_tap = Tenths(design.TapHeight);
+    Write(std::min(72, kRodLengthLine - Length(output_tap)), 6, output_tap);
     Write(74, 11, Tenths(design.RodLength));
 }
 

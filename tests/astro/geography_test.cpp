@@ -72,5 +72,18 @@ TEST(Angles, KeepTheirQuadrant) {
     EXPECT_EQ(FNA(FNB(-PT)), 270);
 }
 
+TEST(Coordinates, TakeLowerCaseLettersAsCapitals) {
+    // As another program may have written them into a file.
+    const Coordinates capitals{33, 52, 0, 'S', 151, 12, 0, 'W'};
+    Coordinates lower_case = capitals;
+    lower_case.LAS = 's';
+    lower_case.LOS = 'w';
+    const Site site = SiteOf(capitals);
+    EXPECT_EQ(SiteOf(lower_case).N, site.N);
+    EXPECT_EQ(SiteOf(lower_case).E, site.E);
+    EXPECT_EQ(LocatorOf(lower_case), LocatorOf(capitals));
+    EXPECT_EQ(GeodesicBetween(kMunich, lower_case).DiAZ, GeodesicBetween(kMunich, capitals).DiAZ);
+}
+
 }  // namespace
 }  // namespace zuv::test

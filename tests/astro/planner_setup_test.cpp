@@ -1,5 +1,6 @@
 #include "astro/setup/planner_setup.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "tests/support/machine_test.h"
@@ -75,6 +76,16 @@ TEST_F(PlannerSetup, SaysSoWhenItCannotBeSaved) {
     Settle();
     EXPECT_FALSE(Shows("File"));
     EXPECT_EQ(Slurp(kSetupFile), "old");
+}
+
+TEST_F(PlannerSetup, WritesZerosBehindItsTextsWhateverWasThereWhenItWasRead) {
+    Bytes record = NumberedRecord();
+    record[0] = 3;
+    record[16] = 2;
+    Bytes saved = record;
+    std::fill(saved.begin() + 4, saved.begin() + 16, 0);
+    std::fill(saved.begin() + 19, saved.begin() + 25, 0);
+    EXPECT_EQ(EncodeSetup(DecodeSetup(record)), saved);
 }
 
 }  // namespace

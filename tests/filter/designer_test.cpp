@@ -180,6 +180,28 @@ TEST_F(Designer, TheTapKeepsItsProportionToTheRodOnEveryBand) {
     EXPECT_TRUE(Shows(72, 6, "1.4 "));
 }
 
+TEST_F(Designer, ALongTapFigureOnALowBandLeavesTheRodLengthLineWhole) {
+    const struct {
+        std::string inputs;
+        int x;
+        std::string tap;
+    } cases[] = {
+        {"50\r1.5\r45\r12\r30\r", 71, "204.2"},
+        {"70\r2\r60\r12\r30\r", 71, "142.3"},
+        {"144\r3\r130\r12\r30\r", 72, "59.0"},
+    };
+    for (const auto& [inputs, x, tap] : cases) {
+        Press(inputs);
+        EXPECT_TRUE(Shows(x, 6, tap, LightCyan)) << inputs;
+        std::string line;  // above the rod's name and length
+        for (int y = 5; y <= 9; ++y) {
+            line += Text(76, y, 1);
+        }
+        EXPECT_EQ(line, "┐││││") << inputs;
+        Press(" ");
+    }
+}
+
 TEST_F(Designer, JudgesByTheFractionalBandwidth) {
     const struct {
         std::string band, on_screen, on_paper;

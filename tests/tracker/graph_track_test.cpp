@@ -547,5 +547,71 @@ TEST_F(GraphTrackTest, WithoutGraphicsItOnlyStopsTheMotors) {
     EXPECT_THAT(PixelsOf(Red), IsEmpty());
 }
 
+TEST_F(GraphTrackTest, TheWidestLabelOfTheMediumSpanStaysClearOfTheHelpColumn) {
+    Open();
+    Press(F8, F8);
+    EXPECT_TRUE(Pictures({120, 260}, Anchor::Top, "-10.0°", Cyan));
+    const Rect right_label = BoundsOf(Cyan, {546, 251, 639, 269});
+    EXPECT_GT(right_label.Width(), 30) << "the whole of 12.5°";
+    EXPECT_LE(right_label.x2, 580);
+}
+
+TEST_F(GraphTrackTest, AnElevationPlotAfterAnAzimuthPlotStepsByItsOwnAxis) {
+    setup.az.XFac = 1;  // 3 pixels a step at 50 a degree, and the elevation 5
+    SetBeam(4);
+    Open();
+    PressAndWait(10s, F5);
+    PressAndWait(10s, ShiftF5);
+    ASSERT_NEAR(box.az.position, 156, 0.2);
+
+    // The azimuth stands beyond the target, so this plot comes from the right.
+    PressAndWait(10s, ShiftF6);
+    EXPECT_NEAR(box.el.position, 35, 0.2);
+    EXPECT_NEAR(BoundsOf(LightMagenta, kPlotArea).x1, 320, 15);
+}
+
+TEST_F(GraphTrackTest, AnElevationPlotComesFromTheLeftWhileACoarseAzimuthIsOnTarget) {
+    setup.az.XFac = 30;  // a band of 1.5 degrees
+    box.az.position = 152.2;
+    SetBeam(4);
+    Open();
+    PressAndWait(10s, F6);
+    ASSERT_TRUE(IsTracking());
+    ASSERT_NEAR(box.az.position, 152.2, 0.05);
+    PressAndWait(10s, ShiftF6);
+    EXPECT_NEAR(box.el.position, 45, 0.2);
+}
+
+TEST_F(GraphTrackTest, APlotEndsWhereTheAntennaSettlesAfterItsSweep) {
+    SetBeam(4);
+    Open();
+    PressAndWait(10s, F5);
+    PressAndWait(10s, AltF5);
+    ASSERT_NEAR(box.az.position, 156, 0.2);
+    const auto plot = PixelsOf(Yellow, kPlotArea);
+    ASSERT_THAT(plot, ::testing::Not(IsEmpty()));
+
+    // Set off its mark and with a level that the plot would show, the antenna comes back.
+    box.receiver.signal = 0;
+    box.az.position = 155.5;
+    Pass(2min);
+    ASSERT_NEAR(box.az.position, 156, 0.2);
+    EXPECT_EQ(PixelsOf(Yellow, kPlotArea), plot);
+}
+
+TEST_F(GraphTrackTest, AnEchoAfterAPlotSaysTrackingOnceTheAntennaIsBackOnTarget) {
+    graph.DegSelect = PatternSpan::Narrow;
+    Open();
+    PressAndWait(10s, F5);
+    PressAndWait(10s, ShiftF5);
+    ASSERT_NEAR(box.az.position, 156, 0.2);
+    ASSERT_TRUE(Status("Plotting Azimuth", LightRed));
+    PressAndWait(5s, ShiftF3);
+    EXPECT_FALSE(Status("Plotting Azimuth", LightRed));
+    Pass(10s);
+    EXPECT_NEAR(box.az.position, 151, 0.2);
+    EXPECT_TRUE(IsTracking());
+}
+
 }  // namespace
 }  // namespace zuv::test

@@ -133,5 +133,13 @@ TEST_F(DistanceCalculator, RefusedEntriesRingAndEnterOrEscKeepsAValue) {
     EXPECT_EQ(Path(), "6508.3  297.4");
 }
 
+TEST_F(DistanceCalculator, ATypedFractionOfADegreeCountsAsTheWholeDegreeShown) {
+    home.position = {};
+    Open();
+    Press(RightArrow, "\r", ".6\r\rN\r\r\r\r");
+    EXPECT_EQ(Text(17, 23, 2), " 1");
+    EXPECT_EQ(Path(), "110.6   0.0  ");
+}
+
 }  // namespace
 }  // namespace zuv::planner

@@ -147,5 +147,17 @@ TEST_F(YFactorCalculator, EntriesOutsideTheirLimitsRingAndAreAskedAgain) {
     EXPECT_EQ(Result(), "xxxx.x °K xx.xx dB");
 }
 
+TEST_F(YFactorCalculator, TheKelvinSignFollowsALongFigure) {
+    const std::pair<std::string, std::string> cases[] = {
+        {".01", "77667.4 °K "},
+        {".001", "778019.9 °K"},
+    };
+    for (const auto& [Y, temperature] : cases) {
+        Open(Band::MHz432);
+        Press(DownArrow, "\r", Y, "\r");
+        EXPECT_EQ(Text(41, 9, 11), temperature) << Y;
+    }
+}
+
 }  // namespace
 }  // namespace zuv::planner

@@ -21,12 +21,14 @@ TEST(MemberFile, HoldsACountRecordAndThenEachFieldAtItsOffset) {
         'S', 'W'});
     // clang-format on
     EXPECT_EQ(EncodeMembers({&member, 1}), file);
+    const Bytes written = file;
 
     // Other writers leave anything in a station's first byte, behind its texts and after the end.
     file[kMemberSize] = 0;
     file[kMemberSize + 12] = 'x';
     file.resize(file.size() + 60, 0xFF);
     EXPECT_EQ(DecodeMembers(file), std::vector{member});
+    EXPECT_EQ(EncodeMembers(*DecodeMembers(file)), written) << "zeros behind the texts again";
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ TEST_F(EndStopTest, ParkingGoesAsFarAsTheStopsAllow) {
     EXPECT_THAT(box.TakeCommands(), ElementsAre(17, 2, 0, 16, 17, 16));
     EXPECT_NEAR(box.el.position, 10, 0.1);
     EXPECT_FALSE(drive.Parking);
+    // Three beeps as the stop is reached, and three more as the parking ends there, once.
+    EXPECT_EQ(front.tones, std::vector(6, test::HeardTone{800, 50ms}));
 }
 
 TEST_F(EndStopTest, ASavedPositionJustPastNorthStaysAtItsEndOfTheTravel) {
