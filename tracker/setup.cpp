@@ -19,7 +19,8 @@ void Layout(Record& record, Setup& setup) {
     record(az.At0v, el.At0v, az.At5v, el.At5v, setup.DigAnalog);
     record(setup.Summer_Winter, setup.FBand, setup.Local_UTC, setup.schedule.Period);
     record(az.Park, el.Park, az.EndStop1, az.EndStop2, el.EndStop1, el.EndStop2);
-    record(setup.ComPort, setup.DriveUpdate, setup.AntennaeMount, az.MotorRunOn, el.MotorRunOn);
+    record.Widened(setup.ComPort);
+    record(setup.DriveUpdate, setup.AntennaeMount, az.MotorRunOn, el.MotorRunOn);
     record(az.PulsesPerDegree, el.PulsesPerDegree, az.ParkTemp, el.ParkTemp, az.XFac, el.XFac);
     record(setup.MotorWindowDegrees, setup.MotorSpeed);
 }

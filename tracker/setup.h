@@ -18,7 +18,8 @@ enum class ClockMode : std::int16_t { Local = 0, Utc = 1 };
 
 enum class Sensing : std::int16_t { Analog = 0, Digital = 1, Pulse = 2 };
 
-enum class Port : std::int16_t { Com1 = 0, Com2, Com3, Com4 };
+/// Kept in a byte, and stored as an integer.
+enum class Port : std::uint8_t { Com1 = 0, Com2, Com3, Com4 };
 
 /// The axis whose distance from the target chooses between the fast and the slow speed.
 enum class SpeedAxis : std::uint8_t { None = 0, Azimuth = 1, Elevation = 2 };
