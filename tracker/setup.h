@@ -6,6 +6,7 @@
 
 #include "astro/local_time.h"
 #include "astro/setup/settings.h"
+#include "astro/setup/setup_file.h"
 #include "astro/station.h"
 #include "platform/files.h"
 
@@ -67,6 +68,10 @@ struct filedata {
     /// that is saved: a potentiometer taken for a pulse line would never reach an end stop.
     std::optional<Sensing> own_sensing;
 
+    static constexpr std::string_view kFile = kSetupFile;
+    static constexpr std::size_t kSize = kSetupSize;
+    ClockMode& Clock() { return Local_UTC; }
+
     TimeZone Zone() const;
 
     /// The frequency in hertz, negated. The band called 10000 MHz is worked at 10300.
@@ -75,17 +80,18 @@ struct filedata {
     bool operator==(const filedata&) const = default;
 };
 
-filedata DecodeSetup(std::span<const std::uint8_t> record);
-Bytes EncodeSetup(filedata setup);
+/// The record's layout: its fields in the order and the forms in which they are stored.
+void RecordFields(RecordReader& record, filedata& setup);
+void RecordFields(RecordWriter& record, const filedata& setup);
 
-/// Reads the set-up file, and has the machine's clock keep the zone that it names. A missing or
-/// faulty file ends the program.
-filedata HOMEDATA();
+inline filedata DecodeSetup(std::span<const std::uint8_t> record) {
+    return DecodeRecord<filedata>(record);
+}
 
-/// A failure is said on the screen.
-void HomeSave(const filedata& setup);
+inline filedata HOMEDATA() { return ReadSetup<filedata>(); }
 
-/// Switches the machine's clock between local time and UTC.
-void ComputerChange(filedata& setup);
+using zuv::ComputerChange;
+using zuv::EncodeSetup;
+using zuv::HomeSave;
 
 }  // namespace zuv::tracker

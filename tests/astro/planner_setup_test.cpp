@@ -69,7 +69,7 @@ TEST_F(PlannerSetup, EndsTheProgramWhenMissingOrFaulty) {
 TEST_F(PlannerSetup, SaysSoWhenItCannotBeSaved) {
     Spill(kSetupFile, "old");
     std::filesystem::permissions(kSetupFile, std::filesystem::perms::owner_read);
-    front.Load([] { HomeSave({}); });
+    front.Load([] { HomeSave(filedata{}); });
     Pass(1s);
     EXPECT_TRUE(Shows("File ZUV0.DAT could not be Saved !!"));
     Settle();
