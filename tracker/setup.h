@@ -68,14 +68,22 @@ struct filedata {
     /// that is saved: a potentiometer taken for a pulse line would never reach an end stop.
     std::optional<Sensing> own_sensing;
 
+    // Not stored: they follow Summer_Winter and FBand, and keep what they were while those name no
+    // season or band.
+    std::string_view TIME = "Winter";
+    Real BAND = Frequency(Band::MHz432);  ///< Hz, negated
+
     static constexpr std::string_view kFile = kSetupFile;
     static constexpr std::size_t kSize = kSetupSize;
+    /// The band called 10000 MHz is worked at 10300.
+    static Real Frequency(Band band) {
+        return band == Band::MHz10000 ? Real(-10300e6) : Freq_Band(band);
+    }
     ClockMode& Clock() { return Local_UTC; }
+    Season& SeasonSetting() { return Summer_Winter; }
+    Band& BandSetting() { return FBand; }
 
     TimeZone Zone() const;
-
-    /// The frequency in hertz, negated. The band called 10000 MHz is worked at 10300.
-    Real BAND() const { return FBand == Band::MHz10000 ? -10300e6 : Freq_Band(FBand); }
 
     bool operator==(const filedata&) const = default;
 };
@@ -88,10 +96,13 @@ inline filedata DecodeSetup(std::span<const std::uint8_t> record) {
     return DecodeRecord<filedata>(record);
 }
 
-inline filedata HOMEDATA() { return ReadSetup<filedata>(); }
+inline filedata HOMEDATA() { return ReadAtStart<filedata>(); }
 
 using zuv::ComputerChange;
 using zuv::EncodeSetup;
+using zuv::Freq_Band;
+using zuv::HOMEDATA;
 using zuv::HomeSave;
+using zuv::Time_Change;
 
 }  // namespace zuv::tracker

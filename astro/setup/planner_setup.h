@@ -58,9 +58,16 @@ struct filedata {
     int MinDec = 0;
     int MaxDec = 0;
 
+    // Not stored: they follow T and B, and keep what they were while those name no season or band.
+    std::string_view TIME = "Winter";
+    Real BAND = Frequency(Band::MHz432);  ///< Hz, negated
+
     static constexpr std::string_view kFile = kSetupFile;
     static constexpr std::size_t kSize = kSetupSize;
+    static Real Frequency(Band band) { return Freq_Band(band); }
     ClockMode& Clock() { return ComputerTime; }
+    Season& SeasonSetting() { return T; }
+    Band& BandSetting() { return B; }
 
     TimeZone Zone() const;
 
@@ -75,10 +82,13 @@ inline filedata DecodeSetup(std::span<const std::uint8_t> record) {
     return DecodeRecord<filedata>(record);
 }
 
-inline filedata HOMEDATA() { return ReadSetup<filedata>(); }
+inline filedata HOMEDATA() { return ReadAtStart<filedata>(); }
 
 using zuv::ComputerChange;
 using zuv::EncodeSetup;
+using zuv::Freq_Band;
+using zuv::HOMEDATA;
 using zuv::HomeSave;
+using zuv::Time_Change;
 
 }  // namespace zuv::planner

@@ -102,5 +102,25 @@ TEST_F(TrackerSetup, ThePortIsAByteStoredAsAnInteger) {
     EXPECT_EQ(EncodeSetup(setup), record);
 }
 
+TEST_F(TrackerSetup, TheBandAndTheSeasonFollowTheFileUntilItNamesNeither) {
+    filedata stored{.Summer_Winter = Season::Summer, .FBand = Band::MHz10000};
+    Spill(kSetupFile, EncodeSetup(stored));
+    filedata setup = HOMEDATA();
+    EXPECT_EQ(setup.BAND, -10300e6) << "the band called 10000 MHz is worked at 10300";
+    EXPECT_EQ(setup.TIME, "Summer");
+
+    stored.Summer_Winter = static_cast<Season>(2);
+    stored.FBand = static_cast<Band>(0);
+    Spill(kSetupFile, EncodeSetup(stored));
+    HOMEDATA(setup);
+    EXPECT_EQ(setup.BAND, -10300e6);
+    EXPECT_EQ(setup.TIME, "Summer");
+
+    setup.Local_UTC = ClockMode::Utc;
+    ComputerChange(setup);
+    EXPECT_EQ(setup.Local_UTC, ClockMode::Local);
+    EXPECT_EQ(setup.TIME, "Winter");
+}
+
 }  // namespace
 }  // namespace zuv::tracker
