@@ -25,7 +25,8 @@ LiveView ViewOf(const filedata& setup, Source source, const DxStation& dx) {
             .target = {source, std::string(target.name), target.place},
             .zone = setup.Zone(),
             .mount = setup.AntennaeMount,
-            .BAND = Freq_Band(setup.B),
+            .BAND = setup.BAND,
+            .TIME = setup.TIME,
             .schedule = setup.schedule};
 }
 

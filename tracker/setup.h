@@ -6,6 +6,7 @@
 
 #include "astro/local_time.h"
 #include "astro/setup/settings.h"
+#include "astro/setup/setup_file.h"
 #include "astro/station.h"
 #include "platform/files.h"
 
@@ -18,7 +19,8 @@ enum class ClockMode : std::int16_t { Local = 0, Utc = 1 };
 
 enum class Sensing : std::int16_t { Analog = 0, Digital = 1, Pulse = 2 };
 
-enum class Port : std::int16_t { Com1 = 0, Com2, Com3, Com4 };
+/// Kept in a byte, and stored as an integer.
+enum class Port : std::uint8_t { Com1 = 0, Com2, Com3, Com4 };
 
 /// The axis whose distance from the target chooses between the fast and the slow speed.
 enum class SpeedAxis : std::uint8_t { None = 0, Azimuth = 1, Elevation = 2 };
@@ -66,25 +68,41 @@ struct filedata {
     /// that is saved: a potentiometer taken for a pulse line would never reach an end stop.
     std::optional<Sensing> own_sensing;
 
-    TimeZone Zone() const;
+    // Not stored: they follow Summer_Winter and FBand, and keep what they were while those name no
+    // season or band.
+    std::string_view TIME = "Winter";
+    Real BAND = Frequency(Band::MHz432);  ///< Hz, negated
 
-    /// The frequency in hertz, negated. The band called 10000 MHz is worked at 10300.
-    Real BAND() const { return FBand == Band::MHz10000 ? -10300e6 : Freq_Band(FBand); }
+    static constexpr std::string_view kFile = kSetupFile;
+    static constexpr std::size_t kSize = kSetupSize;
+    /// The band called 10000 MHz is worked at 10300.
+    static Real Frequency(Band band) {
+        return band == Band::MHz10000 ? Real(-10300e6) : Freq_Band(band);
+    }
+    ClockMode& Clock() { return Local_UTC; }
+    Season& SeasonSetting() { return Summer_Winter; }
+    Band& BandSetting() { return FBand; }
+
+    TimeZone Zone() const;
 
     bool operator==(const filedata&) const = default;
 };
 
-filedata DecodeSetup(std::span<const std::uint8_t> record);
-Bytes EncodeSetup(filedata setup);
+/// The record's layout: its fields in the order and the forms in which they are stored.
+void RecordFields(RecordReader& record, filedata& setup);
+void RecordFields(RecordWriter& record, const filedata& setup);
 
-/// Reads the set-up file, and has the machine's clock keep the zone that it names. A missing or
-/// faulty file ends the program.
-filedata HOMEDATA();
+inline filedata DecodeSetup(std::span<const std::uint8_t> record) {
+    return DecodeRecord<filedata>(record);
+}
 
-/// A failure is said on the screen.
-void HomeSave(const filedata& setup);
+inline filedata HOMEDATA() { return ReadAtStart<filedata>(); }
 
-/// Switches the machine's clock between local time and UTC.
-void ComputerChange(filedata& setup);
+using zuv::ComputerChange;
+using zuv::EncodeSetup;
+using zuv::Freq_Band;
+using zuv::HOMEDATA;
+using zuv::HomeSave;
+using zuv::Time_Change;
 
 }  // namespace zuv::tracker

@@ -81,11 +81,12 @@ void ShowDate(int y, const DateTime& date) {
     Write(CentredColumn(Length(text)), y, text);
 }
 
-void ShowClocks(const DateTime& utc, Colour utc_colour, const DateTime& local, Season season) {
+void ShowClocks(const DateTime& utc, Colour utc_colour, const DateTime& local,
+                std::string_view TIME) {
     ShowDate(kUtcDateRow, utc);
     ShowBigTime(kUtcTimeRow, utc, utc_colour);
     ShowDate(kLocalDateRow, local);
-    Write(30, kClockRow, Yellow, ClockText(local), " Local ", Local(season));
+    Write(30, kClockRow, Yellow, ClockText(local), " Local ", TIME);
 }
 
 Colour ColourOf(Phase phase) { return phase == Phase::Transmitting ? LightRed : LightCyan; }
@@ -165,7 +166,7 @@ KeyType RunRealTimeDisplay(const LiveView& view, const LiveVariant& variant, boo
             Sequence = period.phase;
         }
         ShowClocks(utc, Cal ? ColourOf(period.phase) : White, UTC_to_Local(clock, view.zone),
-                   view.zone.season);
+                   view.TIME);
         if (first_pass || IsRecalculationSecond(utc.second)) {
             ShowPosition(view, variant, MomentAt(utc));
         }

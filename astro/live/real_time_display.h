@@ -31,6 +31,7 @@ struct LiveView {
     TimeZone zone;
     Mount mount;
     Real BAND;
+    std::string_view TIME;  ///< the season's name
     Schedule schedule;
 };
 

@@ -14,9 +14,7 @@ std::string HomeLocationLabel(std::string_view CALL) {
     return Join("Home Location Change        ", CALL);
 }
 
-std::string SeasonLabel(Season season) {
-    return Join("Local Winter/Summer Time   ", Local(season));
-}
+std::string SeasonLabel(std::string_view TIME) { return Join("Local Winter/Summer Time   ", TIME); }
 
 std::string FrequencyLabel(Band band) {
     const int frequency = Megahertz(band);

@@ -17,7 +17,7 @@ inline constexpr std::string_view kSaveLabel = "Save Set up Parameters to Disk."
 std::string SettingLabel(std::string_view name, std::string_view value);
 
 std::string HomeLocationLabel(std::string_view CALL);
-std::string SeasonLabel(Season season);
+std::string SeasonLabel(std::string_view TIME);
 std::string FrequencyLabel(Band band);
 std::string TransmitSequenceLabel(Turn Tx);
 std::string WarningSoundLabel(Switch SoundKey);

@@ -1,14 +1,10 @@
 #include "astro/setup/planner_setup.h"
 
-#include "astro/setup/data_file.h"
-#include "astro/setup/record.h"
-#include "platform/clock.h"
-
 namespace zuv::planner {
 namespace {
 
 template <class Record, class Setup>
-void Layout(Record& record, Setup& setup) {
+void Fields(Record& record, Setup& setup) {
     auto& position = setup.home.position;
     auto& a = setup.station_a;
     auto& b = setup.station_b;
@@ -28,38 +24,11 @@ void Layout(Record& record, Setup& setup) {
 
 }  // namespace
 
+void RecordFields(RecordReader& record, filedata& setup) { Fields(record, setup); }
+void RecordFields(RecordWriter& record, const filedata& setup) { Fields(record, setup); }
+
 TimeZone filedata::Zone() const {
     return {ComputerTime == ClockMode::Utc ? ClockZone::Utc : ClockZone::Local, home.GMT, T};
-}
-
-filedata DecodeSetup(std::span<const std::uint8_t> record) {
-    RecordReader reader(record);
-    filedata setup;
-    Layout(reader, setup);
-    return setup;
-}
-
-Bytes EncodeSetup(const filedata& setup) {
-    RecordWriter writer;
-    Layout(writer, setup);
-    return writer.Written();
-}
-
-filedata HOMEDATA() {
-    filedata setup = DecodeSetup(LoadRecord(kSetupFile, kSetupSize));
-    KeepClockIn(setup.Zone().clock);
-    return setup;
-}
-
-void HomeSave(const filedata& setup) { SaveRecord(kSetupFile, EncodeSetup(setup)); }
-
-void ComputerChange(filedata& setup) {
-    if (setup.ComputerTime == ClockMode::Local) {
-        setup.ComputerTime = ClockMode::Utc;
-    } else if (setup.ComputerTime == ClockMode::Utc) {
-        setup.ComputerTime = ClockMode::Local;
-    }
-    KeepClockIn(setup.Zone().clock);
 }
 
 }  // namespace zuv::planner

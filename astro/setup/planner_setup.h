@@ -4,6 +4,7 @@
 
 #include "astro/local_time.h"
 #include "astro/setup/settings.h"
+#include "astro/setup/setup_file.h"
 #include "astro/station.h"
 #include "platform/files.h"
 
@@ -57,22 +58,37 @@ struct filedata {
     int MinDec = 0;
     int MaxDec = 0;
 
+    // Not stored: they follow T and B, and keep what they were while those name no season or band.
+    std::string_view TIME = "Winter";
+    Real BAND = Frequency(Band::MHz432);  ///< Hz, negated
+
+    static constexpr std::string_view kFile = kSetupFile;
+    static constexpr std::size_t kSize = kSetupSize;
+    static Real Frequency(Band band) { return Freq_Band(band); }
+    ClockMode& Clock() { return ComputerTime; }
+    Season& SeasonSetting() { return T; }
+    Band& BandSetting() { return B; }
+
     TimeZone Zone() const;
 
     bool operator==(const filedata&) const = default;
 };
 
-filedata DecodeSetup(std::span<const std::uint8_t> record);
-Bytes EncodeSetup(const filedata& setup);
+/// The record's layout: its fields in the order and the forms in which they are stored.
+void RecordFields(RecordReader& record, filedata& setup);
+void RecordFields(RecordWriter& record, const filedata& setup);
 
-/// Reads the set-up file, and has the machine's clock keep the zone that it names. A missing or
-/// faulty file ends the program.
-filedata HOMEDATA();
+inline filedata DecodeSetup(std::span<const std::uint8_t> record) {
+    return DecodeRecord<filedata>(record);
+}
 
-/// A failure is said on the screen.
-void HomeSave(const filedata& setup);
+inline filedata HOMEDATA() { return ReadAtStart<filedata>(); }
 
-/// Switches the machine's clock between local time and UTC.
-void ComputerChange(filedata& setup);
+using zuv::ComputerChange;
+using zuv::EncodeSetup;
+using zuv::Freq_Band;
+using zuv::HOMEDATA;
+using zuv::HomeSave;
+using zuv::Time_Change;
 
 }  // namespace zuv::planner

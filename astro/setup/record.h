@@ -26,6 +26,14 @@ public:
         (Field(fields), ...);
     }
 
+    /// A byte stored as an integer; its high byte is not read.
+    template <class Enum>
+    requires(std::is_enum_v<Enum> && sizeof(Enum) == 1) void Widened(Enum& value) {
+        int number = 0;
+        Field(number);
+        value = static_cast<Enum>(number & 0xFF);
+    }
+
 private:
     std::uint8_t Byte();
     void Field(Real& value);
@@ -51,6 +59,12 @@ public:
     template <class... Fields>
     void operator()(const Fields&... fields) {
         (Field(fields), ...);
+    }
+
+    /// A byte as an integer whose high byte is 0.
+    template <class Enum>
+    requires(std::is_enum_v<Enum> && sizeof(Enum) == 1) void Widened(Enum value) {
+        Field(static_cast<int>(static_cast<std::uint8_t>(value)));
     }
 
     const Bytes& Written() const { return bytes_; }

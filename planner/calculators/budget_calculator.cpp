@@ -205,8 +205,14 @@ void ZUV_Calc(filedata& setup) {
             case RightArrow: cell.column = (cell.column + 1) % kColumnCount; break;
             case UpArrow:
             case DownArrow: cell.row = Other(cell.row); break;
-            case PlusKey: setup.B = NextBand(setup.B); break;
-            case MinusKey: setup.B = PreviousBand(setup.B); break;
+            case PlusKey:
+                setup.B = NextBand(setup.B);
+                Freq_Band(setup);
+                break;
+            case MinusKey:
+                setup.B = PreviousBand(setup.B);
+                Freq_Band(setup);
+                break;
             case CarriageReturn: EditCell(setup, cell); break;
             case F2: HomeSave(setup); break;
             case F3:

@@ -25,7 +25,7 @@ std::optional<std::string> StationPrompt::PageSelect() {
             case CarriageReturn: return S;
             case EscapeKey: return std::nullopt;
             case F3: EnterLocator(); return std::nullopt;
-            case F4: setup_ = HOMEDATA(); return std::nullopt;
+            case F4: HOMEDATA(setup_); return std::nullopt;
             case PgUp:
             case PgDn:
                 TurnPage(database_, key.Key == PgUp ? -1 : +1);

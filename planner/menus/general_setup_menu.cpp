@@ -54,10 +54,13 @@ MenuItems GeneralSetupMenu::Items() {
              [this] { setup_.DT = IntervalForm(setup_.DT); }, Backdrop::Bar),
         Item(SettingLabel("Printer On/Off", NameOf(setup_.PP)),
              [this] { ChangePrinter(); }),
-        Item(SeasonLabel(setup_.T),
-             [this] { setup_.T = Time_Change(setup_.T); }),
+        Item(SeasonLabel(setup_.TIME),
+             [this] { Time_Change(setup_); }),
         Item(FrequencyLabel(setup_.B),
-             [this] { setup_.B = NextBand(setup_.B); }),
+             [this] {
+                 setup_.B = NextBand(setup_.B);
+                 Freq_Band(setup_);
+             }),
         Item(BeamWidthLabel(setup_.BW),
              [this] { setup_.BW = BeamWidthForm(setup_.BW); }, Backdrop::Bar),
         Item(SettingLabel("Antennae Mount", NameOf(setup_.AntennaeMount)),

@@ -38,10 +38,10 @@ void ScreenCommonWindow(const TableInputs& inputs, std::string_view date) {
     const filedata& setup = inputs.setup;
     Write(16, 2, Label("COMMON MOON WINDOW for UTC "), Value(date));
     Write(4, 4, LightRed, "HOME STATION");
-    Write(20, 4, Value(Local(setup.T)));
+    Write(20, 4, Value(setup.TIME));
     Write(29, 4, Label("Time"));
     Write(44, 4, LightCyan, "DX STATION");
-    Write(64, 4, Value(MegahertzText(setup.B)), Label(" MHz"));
+    Write(64, 4, Value(MegahertzText(setup.BAND)), Label(" MHz"));
     ShowStation(4, 20, TextsOf(setup.home));
     ShowStation(44, 64, TextsOf(inputs.dx));
 }
@@ -54,7 +54,7 @@ std::vector<std::string> Header2_Print(const TableInputs& inputs, std::string_vi
         rule,
         Join("          COMMON MOON WINDOW for UTC ", date),
         rule,
-        Join("HOME STATION    ", Local(inputs.setup.T), " Time              DX STATION"),
+        Join("HOME STATION    ", inputs.setup.TIME, " Time              DX STATION"),
         Join(' ', home.CALL, Blanks(9), home.QTH, Blanks(12), dx.CALL, Blanks(10), dx.QTH),
         Join(' ', home.latitude, Blanks(4), home.longitude, Blanks(15), dx.latitude, Blanks(5),
              dx.longitude),
@@ -80,7 +80,7 @@ std::optional<Row> CommonRow(const TableInputs& inputs, const Step& step) {
 
     const MoonSighting home = SightMoon(place, home_site, step.moment, Formulae::Planner);
     const MoonSighting dx = SightMoon(place, dx_site, step.moment, Formulae::Planner);
-    const Real BAND = Freq_Band(setup.B);
+    const Real BAND = setup.BAND;
     return Row{
         UtcCell(step.GM),
         LocalTimeCell(step.GM, setup.home.GMT, setup.T),

@@ -29,12 +29,12 @@ constexpr std::size_t kMoonCells = std::size(kMoonColumns) - 2;
 void Header1(const TableInputs& inputs, std::string_view date) {
     const filedata& setup = inputs.setup;
     const StationTexts home = TextsOf(setup.home);
-    Write(7, 2, Label("MOON LOCATION "), Value(Local(setup.T)));
+    Write(7, 2, Label("MOON LOCATION "), Value(setup.TIME));
     Write(28, 2, Label("Time"));
     Write(35, 2, Value(home.CALL));
     Write(43, 2, Value(home.QTH));
     Write(63, 2, Value(home.latitude));
-    Write(7, 3, Label("UTC "), Value(date), ' ', MegahertzText(setup.B), Label(" MHz"));
+    Write(7, 3, Label("UTC "), Value(date), ' ', MegahertzText(setup.BAND), Label(" MHz"));
     Write(43, 3, Label("Beam Width "), Value(BeamWidthText(setup.BW)), kDegree);
     Write(62, 3, Value(home.longitude));
     Write(29, 4, Label(" Moon "));
@@ -47,8 +47,7 @@ std::vector<std::string> Header1_Print(const TableInputs& inputs, std::string_vi
     const std::string rule = Repeated('=', 70);
     return {
         rule,
-        Join("MOON LOCATION    ", Local(setup.T), " Time   Location ", home.CALL, Blanks(5),
-             home.QTH),
+        Join("MOON LOCATION    ", setup.TIME, " Time   Location ", home.CALL, Blanks(5), home.QTH),
         Join("UTC ", date, Blanks(7), "Beam Width ", BeamWidthText(setup.BW), kDegree, "  ",
              home.latitude, "   ", home.longitude),
         "=============== Moon ======================================== Sun ====",
@@ -80,7 +79,7 @@ std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
         AngleCell(moon.seen.DC, 6, 2),
         AngleCell(moon.seen.GH, 6, 2),
         SkyCell(inputs, moon.seen, sun),
-        DopplerCell(DopplerShift(moon, moon, Freq_Band(setup.B))),
+        DopplerCell(DopplerShift(moon, moon, setup.BAND)),
         PathLossCell((10 * PathGain(moon.RO) + 0.5) / 10, 2),
     };
     if (IsUp(sun)) row.insert(row.end(), {AngleCell(sun.AZ, 6, 2), AngleCell(sun.EL, 5, 2)});

@@ -55,11 +55,11 @@ void Header4(const TableInputs& inputs, std::string_view date) {
     Write(20, 3, Value(home.QTH));
     Write(5, 4, Value(home.latitude));
     Write(20, 4, Value(home.longitude));
-    Write(33, 4, Value(Local(setup.T)));
+    Write(33, 4, Value(setup.TIME));
     Write(40, 4, Label("Time"));
 
     Write(51, 2, Label("Antenna Details       MHz"));
-    Write(68, 2, Value(MegahertzText(setup.B)));
+    Write(68, 2, Value(MegahertzText(setup.BAND)));
     Write(56, 3, Label("Beam Width    "), Value(BeamWidthText(setup.BW)), LightGreen, kDegree);
     Write(51, 4, Label("Calculated Gain       dBi"));
     Write(67, 4, Value(GainText(setup.BW)));
@@ -75,10 +75,10 @@ std::vector<std::string> Header4_Print(const TableInputs& inputs, std::string_vi
     const std::string rule = Repeated('=', 73);
     return {
         rule,
-        Join(" NOISE SOURCES for UTC ", date, "    Antenna Details  ", MegahertzText(setup.B),
+        Join(" NOISE SOURCES for UTC ", date, "    Antenna Details  ", MegahertzText(setup.BAND),
              " MHz"),
-        Join(' ', home.CALL, Blanks(9), home.QTH, "  ", Local(setup.T),
-             " Time          Beam Width    ", BeamWidthText(setup.BW), " Deg"),
+        Join(' ', home.CALL, Blanks(9), home.QTH, "  ", setup.TIME, " Time          Beam Width    ",
+             BeamWidthText(setup.BW), " Deg"),
         Join(' ', home.latitude, Blanks(4), home.longitude, "                     Calculated Gain ",
              GainText(setup.BW, kDipoleGain), " dBi"),
         rule,

@@ -25,7 +25,7 @@ constexpr Column kSunColumns[] = {
 
 void Header3(const TableInputs& inputs, std::string_view date) {
     const StationTexts home = TextsOf(inputs.setup.home);
-    Write(10, 2, Value(Local(inputs.setup.T)));
+    Write(10, 2, Value(inputs.setup.TIME));
     Write(17, 2, Label("Time"));
     Write(27, 2, Label("SUN and MOON for UTC "), Value(date));
     Write(8, 4, LightRed, "HOME STATION");
@@ -44,7 +44,7 @@ std::vector<std::string> Header3_Print(const TableInputs& inputs, std::string_vi
         rule,
         Join(" SUN and MOON for UTC ", date),
         rule,
-        Join(" HOME STATION", Blanks(32), Local(inputs.setup.T), "  Time"),
+        Join(" HOME STATION", Blanks(32), inputs.setup.TIME, "  Time"),
         Join(' ', home.CALL, Blanks(8), home.QTH),
         Join(' ', home.latitude, "   ", home.longitude),
         "===================== Sun ======================= Moon ============",

@@ -37,7 +37,7 @@ std::string DateText(Real DN) {
     return Join(Day_of_Week(DN), ' ', Fixed(DY, 2, 0), '/', Fixed(MN, 2, 0), '/', Fixed(YR, 4, 0));
 }
 
-std::string MegahertzText(Band B) { return Whole(Megahertz(B), 4); }
+std::string MegahertzText(Real BAND) { return Fixed(Abs(BAND) / 1000000, 4, 0); }
 
 std::string BeamWidthText(Real BW) { return Fitted(Fixed(BW, 2, 1), Length("360.0")); }
 

@@ -24,7 +24,8 @@ StationTexts TextsOf(const Station& station);
 /// "Wednesday  1/ 6/1994"
 std::string DateText(Real DN);
 
-std::string MegahertzText(Band B);
+/// The band's frequency in MHz, from `BAND` in hertz.
+std::string MegahertzText(Real BAND);
 std::string BeamWidthText(Real BW);
 
 /// For UTC hour GM. A local time begins with the mark of a change of day.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "astro/setup/labels.h"
 #include "tests/support/machine_test.h"
 
 namespace zuv::test {
@@ -51,7 +52,55 @@ TEST_F(PlannerSetup, IsTheLastCompleteRecordWithItsTextsCut) {
     file[kSetupSize + 16] = 200;
     file.resize(file.size() + 10);
     Spill(kSetupFile, file);
-    EXPECT_EQ(HOMEDATA(), DecodeSetup(second));
+    EXPECT_EQ(EncodeSetup(HOMEDATA()), EncodeSetup(DecodeSetup(second)));
+}
+
+TEST_F(PlannerSetup, AReadKeepsTheSeasonAndTheBandWhileTheFileNamesNeither) {
+    filedata stored{.T = Season::Summer, .B = Band::MHz144};
+    Spill(kSetupFile, EncodeSetup(stored));
+    filedata setup = HOMEDATA();
+    EXPECT_EQ(setup.TIME, "Summer");
+    EXPECT_EQ(setup.BAND, -144e6);
+
+    for (const auto& [T, B] : {std::pair{2, 0}, std::pair{-1, 10}}) {
+        stored.T = static_cast<Season>(T);
+        stored.B = static_cast<Band>(B);
+        Spill(kSetupFile, EncodeSetup(stored));
+        HOMEDATA(setup);
+        EXPECT_EQ(setup.TIME, "Summer") << T;
+        EXPECT_EQ(setup.BAND, -144e6) << B;
+        EXPECT_EQ(EncodeSetup(setup), EncodeSetup(stored)) << "the stray numbers are kept";
+    }
+    EXPECT_EQ(SeasonLabel(setup.TIME), "Local Winter/Summer Time   Summer");
+    Time_Change(setup);
+    EXPECT_EQ(setup.T, Season::Winter);
+    EXPECT_EQ(setup.TIME, "Winter");
+
+    const filedata started = HOMEDATA();
+    EXPECT_EQ(started.TIME, "") << "nothing is known of the season before the file is read";
+    EXPECT_EQ(started.BAND, 0);
+}
+
+TEST_F(PlannerSetup, TheClockToggleNamesTheSeasonOnTheWayBackToLocalTime) {
+    struct Case {
+        int T;
+        std::string_view TIME;
+    };
+    for (const auto& [T, TIME] : {Case{0, "Winter"}, Case{1, "Summer"}, Case{2, "Winter"}}) {
+        filedata setup{.ComputerTime = ClockMode::Utc, .T = static_cast<Season>(T)};
+        setup.TIME = "";
+        ComputerChange(setup);
+        EXPECT_EQ(setup.ComputerTime, ClockMode::Local);
+        EXPECT_EQ(setup.TIME, TIME) << T;
+        setup.TIME = "";
+        ComputerChange(setup);
+        EXPECT_EQ(setup.ComputerTime, ClockMode::Utc);
+        EXPECT_EQ(setup.TIME, "") << "the season is named only on the way to local time";
+    }
+    filedata stray{.ComputerTime = static_cast<ClockMode>('X'), .T = Season::Summer};
+    ComputerChange(stray);
+    EXPECT_EQ(stray.ComputerTime, static_cast<ClockMode>('X'));
+    EXPECT_EQ(stray.TIME, "Winter");
 }
 
 TEST_F(PlannerSetup, EndsTheProgramWhenMissingOrFaulty) {
@@ -70,7 +119,7 @@ TEST_F(PlannerSetup, EndsTheProgramWhenMissingOrFaulty) {
 TEST_F(PlannerSetup, SaysSoWhenItCannotBeSaved) {
     Spill(kSetupFile, "old");
     std::filesystem::permissions(kSetupFile, std::filesystem::perms::owner_read);
-    front.Load([] { HomeSave({}); });
+    front.Load([] { HomeSave(filedata{}); });
     Pass(1s);
     EXPECT_TRUE(Shows("File ZUV0.DAT could not be Saved !!"));
     Settle();

@@ -107,7 +107,7 @@ void Tracking::SavePosition() {
 
 void Tracking::ReloadPosition() {
     motors_.StopRunning();
-    setup_ = HOMEDATA();
+    HOMEDATA(setup_);
     // The file knows nothing of the demonstration, which has only simulated pulses to go by.
     if (drive_.Demo) StartDemonstration(setup_, drive_);
     SetIndicator(setup_, drive_, {setup_.az.ParkTemp, setup_.el.ParkTemp});

@@ -33,9 +33,12 @@ MenuItems GeneralSetupMenu::Items() {
     Schedule& schedule = setup_.schedule;
     return {
         {HomeLocationLabel(setup.home.CALL), [&] { HomeChange(setup); }},
-        {SeasonLabel(setup.Summer_Winter),
-         [&] { setup.Summer_Winter = Time_Change(setup.Summer_Winter); }},
-        {FrequencyLabel(setup.FBand), [&] { setup.FBand = NextBand(setup.FBand); }},
+        {SeasonLabel(setup.TIME), [&] { Time_Change(setup); }},
+        {FrequencyLabel(setup.FBand),
+         [&] {
+             setup.FBand = NextBand(setup.FBand);
+             Freq_Band(setup);
+         }},
         {ClockModeLabel(setup.Local_UTC), [&] { ComputerChange(setup); }},
         {"Display Source Target  " + target_.SourceName, [this] { SourceChange(target_, setup_); }},
         {TransmitSequenceLabel(schedule.Tx), [&] { schedule.SwapTurns(); }},

@@ -96,11 +96,11 @@ void WriteBoxLine(int y, Span label, std::string_view value = "") {
     Write(65, y, label, Value(value), Blanks(kWidth - Length(label.text) - Length(value)));
 }
 
-void ShowLocalDate(const DateTime& local, Season season) {
+void ShowLocalDate(const DateTime& local, std::string_view TIME) {
     SingleBox(kDateBox, Green);
     Write(66, 2, Label("Local Date"));
     WriteBoxLine(3, Value(Join(Whole(local.day), ' ', ScreenDate(local.month))));
-    WriteBoxLine(4, Value(Join(Whole(local.year), ' ', Local(season))));
+    WriteBoxLine(4, Value(Join(Whole(local.year), ' ', TIME)));
     WriteBoxLine(5, Value(Join(ZeroPadded(local.hour, 2), ':', ZeroPadded(local.minute, 2))));
 }
 
@@ -210,9 +210,9 @@ void AutoTrackView::ShowMoon(const Moment& moment) const {
     };
     const MoonSighting home = seen_from(setup_.home);
     if (IsUp(home.seen)) {
-        ShowDopplerLine(DopplerShift(home, home, setup_.BAND()), setup_.BAND(), LightGreen, Yellow);
+        ShowDopplerLine(DopplerShift(home, home, setup_.BAND), setup_.BAND, LightGreen, Yellow);
     }
-    if (dx_) ShowDxBox(dx_->CALL, home, seen_from(*dx_), setup_.BAND());
+    if (dx_) ShowDxBox(dx_->CALL, home, seen_from(*dx_), setup_.BAND);
 }
 
 void AutoTrackView::ShowLink(bool lost) {
@@ -248,7 +248,7 @@ void AutoTrackView::ShowMoving(bool moving) {
 void AutoTrackView::ShowClock(const DateTime& clock) {
     ShowBigTime(1, Local_to_UTC(clock, setup_.Zone()), White);
     const bool shows_dx = dx_ && target_.Source == Source::Moon;
-    if (!shows_dx) ShowLocalDate(UTC_to_Local(clock, setup_.Zone()), setup_.Summer_Winter);
+    if (!shows_dx) ShowLocalDate(UTC_to_Local(clock, setup_.Zone()), setup_.TIME);
 }
 
 }  // namespace zuv::tracker

@@ -39,7 +39,8 @@ LiveView ViewOf(const filedata& setup, const TargetSelection& selection,
                        selection.UserAz},
             .zone = setup.Zone(),
             .mount = setup.AntennaeMount,
-            .BAND = setup.BAND(),
+            .BAND = setup.BAND,
+            .TIME = setup.TIME,
             .schedule = schedule};
 }
 

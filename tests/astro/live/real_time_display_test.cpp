@@ -35,7 +35,8 @@ protected:
                   .target = {Source::Moon},
                   .zone = {ClockZone::Utc, 1, Season::Winter},
                   .mount = Mount::AzEl,
-                  .BAND = Freq_Band(Band::MHz432)};
+                  .BAND = Freq_Band(Band::MHz432),
+                  .TIME = "Winter"};
     LiveVariant variant{kKeys, Formulae::Planner, PathFigures::EachByItsOwnEnd};
     bool Cal = false;
     Phase Sequence = Phase::Receiving;
@@ -194,6 +195,7 @@ TEST_F(RealTimeDisplayTest, DatesRollOverInBothDirections) {
     };
     for (const auto& [clock, zone, utc, local] : cases) {
         view.zone = zone;
+        view.TIME = Local(zone.season);
         OpenAt(ToDateTime(ToWallTime(clock) + 7s));
         EXPECT_EQ(Words(2) + ' ' + ShownTime(4), utc + ":07");
         EXPECT_EQ(Words(23, 17) + ' ' + Words(24, 17),

@@ -77,6 +77,7 @@ TEST_F(BudgetCalculator, PlusAndMinusGoRoundTheBands) {
     }
     Press("--");
     EXPECT_EQ(setup.B, Band::MHz24000);
+    EXPECT_EQ(setup.BAND, -24000e6) << "the tables work at the band chosen here";
 }
 
 TEST_F(BudgetCalculator, TheArrowsWrapAndEnterEditsTheCellUnderThem) {

@@ -266,6 +266,7 @@ TEST_F(TableLayouts, NoFigureOrTextBreaksAFrame) {
             Station{"WWWWWWWW", "Fifteen letters", -23.5, {0, 0, 0, 'S', 179, 59, 59, 'W'}};
         for (const Band band : {Band::MHz50, Band::MHz24000}) {
             setup.B = band;
+            Freq_Band(setup);
             Tabulate(table, {1, 28, 6, 6, 0, 1994});
             for (; !Shows("Completed"); Press(SpaceKey)) {
                 ASSERT_EQ(walls(), frame) << Screen();
