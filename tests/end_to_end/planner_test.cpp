@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "astro/setup/planner_setup.h"
@@ -189,6 +190,21 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
         KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\red421\r", kDatabaseFile, random);
         ASSERT_THAT(SlurpBytes(kDatabaseFile), AnyOf(main_base, one_more));
     }
+
+    const TerminalProgram next("ZUV");
+    LeaveTitles(next);
+    next.Type("gs");
+    LeaveBehind(next, "Save Set up");
+    Quit(next);
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        left.insert(entry.path().filename());
+    }
+    std::set<std::string> starter;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZUV_STARTER_DIR)) {
+        starter.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, starter);
 }
 
 }  // namespace
