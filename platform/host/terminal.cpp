@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <memory>
 
 #include "platform/code_page.h"
 #include "platform/host/host_front_end.h"
@@ -58,9 +59,12 @@ class Terminal : public HostFrontEnd {
 public:
     Terminal() {
         ChooseLocale();
+        // The size is the terminal's own: a stale LINES or COLUMNS must not override it, and many
+        // descriptions, as the Linux console's, give none.
         use_env(false);
-        screen_ = newterm(nullptr, line_.Spool(), stdin);
-        if (screen_ == nullptr || Capability("cup").empty()) {
+        use_tioctl(true);
+        screen_.reset(newterm(nullptr, line_.Spool(), stdin));
+        if (!screen_ || Capability("cup").empty()) {
             throw ProgramFailure("this terminal (see TERM) cannot show a full screen");
         }
         line_.SetFarewell(Capability("sgr0") + Capability("op") + CursorStyle(kOwnCursor) +
@@ -69,8 +73,6 @@ public:
         nonl();
         if (has_colors()) DefineColours();
     }
-
-    ~Terminal() override { delscreen(screen_); }
 
     Adapter DisplayAdapter() const override {
         return foregrounds_ == 0 ? Adapter::MonochromeText : Adapter::ColourText;
@@ -201,8 +203,12 @@ private:
         if (line_.Flush()) line_.Send("\a");
     }
 
+    struct ScreenRelease {
+        void operator()(SCREEN* screen) const { delscreen(screen); }
+    };
+
     TerminalLine line_;
-    SCREEN* screen_ = nullptr;
+    std::unique_ptr<SCREEN, ScreenRelease> screen_;  ///< goes before the line is put right
     int foregrounds_ = 0;  ///< how many of the sixteen have a colour pair; 0 without colours
     std::optional<TextPage> shown_;
     KeyDecoder decoder_;
