@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <clocale>
 #include <memory>
 
+#include "platform/causes.h"
 #include "platform/code_page.h"
 #include "platform/host/host_front_end.h"
 #include "platform/host/key_decoder.h"
@@ -72,6 +74,7 @@ public:
         typeahead(-1);
         nonl();
         if (has_colors()) DefineColours();
+        if (ShowsStandardError()) HoldCauses();
     }
 
     Adapter DisplayAdapter() const override {
@@ -88,6 +91,14 @@ public:
     }
 
 private:
+    /// Whether standard error writes to the terminal that shows the screen.
+    static bool ShowsStandardError() {
+        struct stat screen {};
+        struct stat errors {};
+        return fstat(STDOUT_FILENO, &screen) == 0 && fstat(STDERR_FILENO, &errors) == 0 &&
+               S_ISCHR(errors.st_mode) && errors.st_rdev == screen.st_rdev;
+    }
+
     /// Back to the shell's own screen, or where there is only one, to a clear one.
     static std::string LeaveScreen() {
         const std::string back = Capability("rmcup");

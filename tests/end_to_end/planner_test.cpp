@@ -144,7 +144,8 @@ TEST_F(RealPlanner, AMissingOrFaultyFileEndsItWithStatusOneAndAMessage) {
         const TerminalProgram program("ZUV");
         program.Type("  cm");
         EXPECT_EQ(program.ExitStatus(), 1);
-        EXPECT_EQ(program.Errors(), "ZUV: " + c.message + "\n");
+        EXPECT_EQ(program.Errors(),
+                  "ZUV: " + c.message + " (looked for in " + fs::current_path().string() + ")\n");
         EXPECT_TRUE(program.TerminalIsRestored());
     }
 }
