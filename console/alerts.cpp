@@ -34,7 +34,7 @@ void FailProgram(std::string_view message, Duration pause) {
     Write(message);
     Delay(pause);
     const std::size_t first = message.find_first_not_of(' ');
-    throw ProgramFailure(ToUtf8(message.substr(first, message.find_last_not_of(' ') - first + 1)));
+    throw DataFileFailure(ToUtf8(message.substr(first, message.find_last_not_of(' ') - first + 1)));
 }
 
 }  // namespace zuv

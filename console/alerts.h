@@ -23,7 +23,8 @@ void Refuse(Refusal refusal);
 /// Shows `message` in a box for two seconds, then puts the screen back.
 void ShowNotice(std::string_view message);
 
-/// Shows `message` on a cleared screen for `pause`, then ends the program as a failure.
+/// Shows `message` on a cleared screen for `pause`, then ends the program as a failure for want
+/// of a data file.
 [[noreturn]] void FailProgram(std::string_view message, Duration pause);
 
 }  // namespace zuv

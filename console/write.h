@@ -46,10 +46,13 @@ inline void WritePiece(Span span) {
     WriteText(span.text);
 }
 
-/// A text, a character, a `Span`, or a `Colour` for what follows. Numbers are formatted first.
+/// A text or a character. A number is none: it is formatted first, never taken for a code.
 template <class T>
-concept Piece = std::convertible_to<T, std::string_view> || std::same_as<T, char> ||
-    std::same_as<T, Colour> || std::same_as<T, Span>;
+concept TextPiece = std::convertible_to<T, std::string_view> || std::same_as<T, char>;
+
+/// A text, a character, a `Span`, or a `Colour` for what follows.
+template <class T>
+concept Piece = TextPiece<T> || std::same_as<T, Colour> || std::same_as<T, Span>;
 
 /// Writes the pieces one after another at the cursor.
 template <Piece... Pieces>
@@ -73,7 +76,7 @@ void WriteLines(int x, int y, Colour colour, const Lines& lines) {
 }
 
 /// Joins texts and characters.
-template <class... Texts>
+template <TextPiece... Texts>
 std::string Join(const Texts&... texts) {
     std::string joined;
     ((joined += texts), ...);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,44 @@ bool WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+/// The temporary that this process writes beside `target` while it saves.
+fs::path TemporaryFor(const fs::path& target) {
+    return target.parent_path() /
+           ("." + target.filename().string() + "." + std::to_string(getpid()) + ".tmp");
+}
+
+/// The process that wrote a temporary of a save, from its name ".NAME.<pid>.tmp"; 0 for a name
+/// of any other form.
+pid_t WriterOf(const std::string& name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (!name.starts_with('.') || !name.ends_with(kEnd)) return 0;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - kEnd.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return 0;
+    const std::string_view digits = stem.substr(dot + 1);
+    if (digits.empty() || digits.size() > 9 ||
+        !std::ranges::all_of(digits,
+                             [](unsigned char digit) { return std::isdigit(digit) != 0; })) {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
+/// A save that was killed leaves its temporary behind, and no later save would take that name
+/// again. Those of processes that are gone are removed; one of a process that lives, or that
+/// belongs to someone else, may be a save in progress and stays.
+void RemoveLeftovers(const fs::path& directory) {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; entry != end;
+         entry.increment(error)) {
+        const pid_t writer = WriterOf(entry->path().filename().string());
+        if (writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH &&
+            entry->is_regular_file(error) && !entry->is_symlink(error)) {
+            unlink(entry->path().c_str());
+        }
+    }
+}
+
 void FlushDirectory(const fs::path& path) {
     const FileDescriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory) fsync(directory.Get());
@@ -115,8 +154,8 @@ IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes)
         return IoResult::WriteProtected;
     }
 
-    const fs::path beside = target.parent_path() / ("." + target.filename().string() + "." +
-                                                    std::to_string(getpid()) + ".tmp");
+    RemoveLeftovers(target.parent_path());
+    const fs::path beside = TemporaryFor(target);
     unlink(beside.c_str());
     const FileDescriptor file(
         open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));

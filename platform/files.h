@@ -37,7 +37,8 @@ FileContents ReadFile(std::string_view name, std::size_t limit);
 FileContents ReadLastRecord(std::string_view name, std::size_t record_size);
 
 /// The one way to save: writes beside the file, flushes and renames, so that a failure or a kill
-/// at any moment leaves the old file or the new one.
+/// at any moment leaves the old file or the new one. What killed saves of the folder left beside
+/// their files goes with the next save.
 [[nodiscard]] IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes);
 
 [[nodiscard]] IoResult RemoveFile(std::string_view name);

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
+#include <utility>
 
+#include "platform/causes.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -23,8 +25,11 @@ void OpenPrinter() {
     std::signal(SIGPIPE, SIG_IGN);
     // The old descriptor closes only after the new one is open, so that the reader of a FIFO
     // sees no end of file between two jobs.
-    TheMachine().printer = FileDescriptor(
-        open(HostName("LPT1").c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const std::string name = HostName("LPT1");
+    FileDescriptor printer(
+        open(name.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!printer) TellDeviceFailure(name, errno);
+    TheMachine().printer = std::move(printer);
 }
 
 bool TestPrinter() {

@@ -1,8 +1,10 @@
 #include "platform/program.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
+#include "platform/causes.h"
 #include "platform/host/signals.h"
 #include "platform/host/terminal.h"
 #include "platform/host/window.h"
@@ -23,15 +25,30 @@ void RunOnMachine(const char* name, void (*program)()) {
 
 int RunProgram(const char* name, void (*program)()) {
     CatchSignals();
+    NameCauses(name);
+    int signal = 0;
+    std::optional<std::string> failure;
+    bool for_want_of_a_file = false;
     try {
         RunOnMachine(name, program);
     } catch (const Interrupted& interrupted) {
-        if (interrupted.signal != 0) DieOf(interrupted.signal);
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s: %s\n", name, failure.what());
-        return EXIT_FAILURE;
+        signal = interrupted.signal;
+    } catch (const DataFileFailure& missing) {
+        failure = missing.what();
+        for_want_of_a_file = true;
+    } catch (const std::exception& other) {
+        failure = other.what();
     }
-    return EXIT_SUCCESS;
+    // The screen has gone and the terminal is as it was.
+    ReleaseCauses();
+    if (signal != 0) DieOf(signal);
+    if (!failure) return EXIT_SUCCESS;
+    if (for_want_of_a_file) {
+        TellDataFileFailure(*failure);
+    } else {
+        TellCause(*failure);
+    }
+    return EXIT_FAILURE;
 }
 
 }  // namespace zuv

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <ctime>
 
+#include "platform/causes.h"
 #include "platform/file_descriptor.h"
 #include "platform/files.h"
 #include "platform/host/poll.h"
@@ -130,7 +131,10 @@ std::unique_ptr<SerialLine> OpenSerialDevice(int port) {
     if (port < 0 || port >= kPortCount) return nullptr;
     const std::string name = HostName("COM" + std::to_string(port + 1));
     FileDescriptor device(open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
-    if (!device || !SetUpLine(device)) return nullptr;
+    if (!device || !SetUpLine(device)) {
+        TellDeviceFailure(name, errno);
+        return nullptr;
+    }
     return std::make_unique<SerialDevice>(std::move(device));
 }
 

@@ -2,12 +2,15 @@
 
 #include <langinfo.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <memory>
 
+#include "platform/causes.h"
 #include "platform/code_page.h"
 #include "platform/host/host_front_end.h"
 #include "platform/host/key_decoder.h"
@@ -58,9 +61,12 @@ class Terminal : public HostFrontEnd {
 public:
     Terminal() {
         ChooseLocale();
+        // The size is the terminal's own: a stale LINES or COLUMNS must not override it, and many
+        // descriptions, as the Linux console's, give none.
         use_env(false);
-        screen_ = newterm(nullptr, line_.Spool(), stdin);
-        if (screen_ == nullptr || Capability("cup").empty()) {
+        use_tioctl(true);
+        screen_.reset(newterm(nullptr, line_.Spool(), stdin));
+        if (!screen_ || Capability("cup").empty()) {
             throw ProgramFailure("this terminal (see TERM) cannot show a full screen");
         }
         line_.SetFarewell(Capability("sgr0") + Capability("op") + CursorStyle(kOwnCursor) +
@@ -68,9 +74,8 @@ public:
         typeahead(-1);
         nonl();
         if (has_colors()) DefineColours();
+        if (ShowsStandardError()) HoldCauses();
     }
-
-    ~Terminal() override { delscreen(screen_); }
 
     Adapter DisplayAdapter() const override {
         return foregrounds_ == 0 ? Adapter::MonochromeText : Adapter::ColourText;
@@ -86,6 +91,14 @@ public:
     }
 
 private:
+    /// Whether standard error writes to the terminal that shows the screen.
+    static bool ShowsStandardError() {
+        struct stat screen {};
+        struct stat errors {};
+        return fstat(STDOUT_FILENO, &screen) == 0 && fstat(STDERR_FILENO, &errors) == 0 &&
+               S_ISCHR(errors.st_mode) && errors.st_rdev == screen.st_rdev;
+    }
+
     /// Back to the shell's own screen, or where there is only one, to a clear one.
     static std::string LeaveScreen() {
         const std::string back = Capability("rmcup");
@@ -201,8 +214,12 @@ private:
         if (line_.Flush()) line_.Send("\a");
     }
 
+    struct ScreenRelease {
+        void operator()(SCREEN* screen) const { delscreen(screen); }
+    };
+
     TerminalLine line_;
-    SCREEN* screen_ = nullptr;
+    std::unique_ptr<SCREEN, ScreenRelease> screen_;  ///< goes before the line is put right
     int foregrounds_ = 0;  ///< how many of the sixteen have a colour pair; 0 without colours
     std::optional<TextPage> shown_;
     KeyDecoder decoder_;

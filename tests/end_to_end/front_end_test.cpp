@@ -12,6 +12,7 @@ namespace zuv::test {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string kFirstPrompt = "Centre Frequency";
 const std::string kDesign = "435 Enter 8 Enter 404 Enter 12 Enter 30 Enter";
@@ -68,6 +69,23 @@ TEST_F(FrontEnds, TheTerminalUsesTheColoursThatItHas) {
         ASSERT_TRUE(program.Shows(kFirstPrompt));
         EXPECT_THAT(program.Tmux("capture-pane -p -e"), HasSubstr(yellow)) << terminal;
     }
+}
+
+TEST_F(FrontEnds, TerminalsWhoseDescriptionsGiveNoSizeTakeItFromTheTerminal) {
+    for (const char* terminal :
+         {"TERM=linux", "TERM=putty", "TERM=putty-256color", "TERM=cygwin"}) {
+        const TerminalProgram program("interdig", terminal);
+        EXPECT_TRUE(program.Shows(kFirstPrompt)) << terminal;
+        EXPECT_THAT(program.Screen(), Not(HasSubstr("too small"))) << terminal;
+        EXPECT_EQ(program.Errors(), "") << terminal;
+    }
+}
+
+TEST_F(FrontEnds, ATerminalWithoutCursorAddressingIsRefusedAndLeftAsItWas) {
+    const TerminalProgram program("interdig", "TERM=dumb");
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_EQ(program.Errors(), "interdig: this terminal (see TERM) cannot show a full screen\n");
+    EXPECT_TRUE(program.TerminalIsRestored());
 }
 
 TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone) {

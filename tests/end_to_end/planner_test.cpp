@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "astro/setup/planner_setup.h"
@@ -143,7 +144,8 @@ TEST_F(RealPlanner, AMissingOrFaultyFileEndsItWithStatusOneAndAMessage) {
         const TerminalProgram program("ZUV");
         program.Type("  cm");
         EXPECT_EQ(program.ExitStatus(), 1);
-        EXPECT_EQ(program.Errors(), "ZUV: " + c.message + "\n");
+        EXPECT_EQ(program.Errors(),
+                  "ZUV: " + c.message + " (looked for in " + fs::current_path().string() + ")\n");
         EXPECT_TRUE(program.TerminalIsRestored());
     }
 }
@@ -189,6 +191,21 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
         KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\red421\r", kDatabaseFile, random);
         ASSERT_THAT(SlurpBytes(kDatabaseFile), AnyOf(main_base, one_more));
     }
+
+    const TerminalProgram next("ZUV");
+    LeaveTitles(next);
+    next.Type("gs");
+    LeaveBehind(next, "Save Set up");
+    Quit(next);
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        left.insert(entry.path().filename());
+    }
+    std::set<std::string> starter;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ZUV_STARTER_DIR)) {
+        starter.insert(entry.path().filename());
+    }
+    EXPECT_EQ(left, starter);
 }
 
 }  // namespace

@@ -7,6 +7,13 @@ namespace {
 
 using ConsoleOutput = MachineTest;
 
+template <class T>
+constexpr bool kJoins = requires(const T& piece) {
+    Join("x=", piece);
+};
+static_assert(kJoins<char> && kJoins<std::string> && !kJoins<int> && !kJoins<std::uint8_t>,
+              "a number joined would come out as the character of its code");
+
 TEST_F(ConsoleOutput, WrapsAndScrollsInsideItsWindow) {
     Write(9, 5, "[    ]");
     SetTextWindow({10, 5, 13, 6});

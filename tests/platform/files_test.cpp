@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -59,6 +60,39 @@ TEST_F(Files, AreLeftAsTheyWereByAFailedSave) {
     EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes(200)), IoResult::WriteProtected);
     EXPECT_EQ(Slurp("ZUV2.DAT"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
+/// The process id of a child that has ended, which no process holds now.
+pid_t GonePid() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(Files, TakeAwayWhatKilledSavesLeftButNotWhatALiveOneWrites) {
+    const std::string gone = std::to_string(GonePid());
+    const std::string alive = std::to_string(getppid());
+    const std::string left[] = {".ZUV0.DAT." + gone + ".tmp", ".A.REC." + gone + ".tmp"};
+    const std::string kept[] = {".ZUV0.DAT." + alive + ".tmp", ".ZUV0.DAT.tmp", "." + gone + ".tmp",
+                                "ZUV0.DAT." + gone + ".tmp", ".ZUV0.DAT." + gone + "x.tmp"};
+    for (const std::string& name : left)
+        Spill(name, "half");
+    for (const std::string& name : kept)
+        Spill(name, "other");
+    fs::create_directory("old");
+    Spill("old/.B.REC." + gone + ".tmp", "half");
+    Spill("old/B.REC", "old");
+    fs::create_symlink("old/B.REC", "B.REC");
+
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes{'n'}), IoResult::Ok);
+    for (const std::string& name : left)
+        EXPECT_FALSE(fs::exists(name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(name)) << name;
+    EXPECT_TRUE(fs::exists("old/.B.REC." + gone + ".tmp")) << "not the folder of this save";
+    EXPECT_EQ(ReplaceFile("B.REC", Bytes{'n'}), IoResult::Ok);
+    EXPECT_FALSE(fs::exists("old/.B.REC." + gone + ".tmp"));
 }
 
 using Printer = MachineTest;

@@ -135,10 +135,11 @@ long RealProgram::PeakResidentKilobytes() const {
     return std::stol(status.substr(status.find(kField) + kField.size()));
 }
 
-std::string RealProgram::Command(const std::string& program, const std::string& environment) const {
+std::string RealProgram::Command(const std::string& program, const std::string& environment,
+                                 bool keep_errors) const {
     const std::string start = "echo $$ >" + notes_ + "/pid; exec env SDL_AUDIODRIVER=none " +
-                              environment + " " + Quoted(ZUV_BIN_DIR "/" + program) + " 2>" +
-                              notes_ + "/errors";
+                              environment + " " + Quoted(ZUV_BIN_DIR "/" + program) +
+                              (keep_errors ? " 2>" + notes_ + "/errors" : "");
     return "ulimit -c 0; trap : INT; sh -c " + Quoted(start) + "; status=$?; stty -g >" + notes_ +
            "/after 2>&1; echo $status >" + notes_ + "/status";
 }
@@ -149,9 +150,11 @@ void RealProgram::Kill() const {
     ExitStatus(2s);
 }
 
-TerminalProgram::TerminalProgram(const std::string& program, const std::string& environment) {
+TerminalProgram::TerminalProgram(const std::string& program, const std::string& environment,
+                                 ErrorsGo errors) {
     Spill(notes_ + "/script", "unset DISPLAY WAYLAND_DISPLAY; stty -g >" + notes_ + "/before; " +
-                                  Command(program, environment) + "; exec sleep 600");
+                                  Command(program, environment, errors == ErrorsGo::Aside) +
+                                  "; exec sleep 600");
     Spill(notes_ + "/tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\n");
     Tmux("-f " + notes_ + "/tmux.conf new -d -x 80 -y 25 -c " +
          Quoted(std::filesystem::current_path()) + " sh " + notes_ + "/script");

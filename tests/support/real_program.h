@@ -41,17 +41,23 @@ protected:
     RealProgram();
     ~RealProgram();
 
-    /// The shell command that runs `program` with settings such as "TZ=UTC LANG=C".
-    std::string Command(const std::string& program, const std::string& environment) const;
+    /// The shell command that runs `program` with settings such as "TZ=UTC LANG=C"; what it
+    /// writes to standard error goes to `Errors` or, without `keep_errors`, where the shell's went.
+    std::string Command(const std::string& program, const std::string& environment,
+                        bool keep_errors = true) const;
     void Kill() const;
 
     std::string notes_;  ///< a directory for the shell's notes
 };
 
+/// Where a terminal program's standard error goes: to `Errors`, or to the pane it runs in.
+enum class ErrorsGo { Aside, ToThePane };
+
 /// In an 80 by 25 tmux pane of its own, with no display and no audio device.
 class TerminalProgram : public RealProgram {
 public:
-    explicit TerminalProgram(const std::string& program, const std::string& environment = "");
+    explicit TerminalProgram(const std::string& program, const std::string& environment = "",
+                             ErrorsGo errors = ErrorsGo::Aside);
     ~TerminalProgram();
 
     /// Keys by tmux's names, with blanks between them: "Down Enter S-F7 Escape C-c".

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the screens cannot say: why a device or a data file failed, for the person at a Linux
+// terminal, on standard error. A line never lands on the screen: while the screen is on the
+// terminal that standard error writes to, lines wait until the terminal is given back.
+
+#include <string>
+#include <string_view>
+
+namespace zuv {
+
+/// At a program's start: from now on, lines begin with its name.
+void NameCauses(std::string_view program);
+
+/// Says `cause` on a line of its own.
+void TellCause(std::string_view cause);
+
+/// Holds the lines back, while the screen is on the terminal of standard error.
+void HoldCauses();
+
+/// Writes the lines held back; later ones are written at once.
+void ReleaseCauses();
+
+/// Why the device that `name` stands for in the current directory could not be opened or set up,
+/// the system having said `error`: "COM1 -> /dev/ttyUSB0: Permission denied (the group dialout
+/// may open it)". Told once per name; nothing for a name that the directory does not hold.
+void TellDeviceFailure(const std::string& name, int error);
+
+/// The device's name, where it leads, the system's reason and, for a permission, the group that
+/// may open the device.
+std::string DeviceFailure(const std::string& name, int error);
+
+/// Tells `message` of a missing or faulty data file with the directory it was looked for in
+/// and, when that directory holds none of the data files, that a copy of the starter files is
+/// the place to start, and where they are.
+void TellDataFileFailure(std::string_view message);
+
+}  // namespace zuv

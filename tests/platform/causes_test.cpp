@@ -1,0 +1,60 @@
+#include "platform/causes.h"
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "tests/support/scratch_directory.h"
+
+namespace zuv::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A group that this process is not in, if the process may give a file to it.
+std::optional<std::string> GroupNotJoined(const char* file) {
+    std::vector<gid_t> joined(static_cast<std::size_t>(getgroups(0, nullptr)));
+    joined.resize(
+        static_cast<std::size_t>(getgroups(static_cast<int>(joined.size()), joined.data())));
+    setgrent();
+    std::optional<std::string> found;
+    for (const group* entry = getgrent(); entry != nullptr && !found; entry = getgrent()) {
+        if (entry->gr_gid != getegid() &&
+            std::ranges::find(joined, entry->gr_gid) == joined.end() &&
+            chown(file, static_cast<uid_t>(-1), entry->gr_gid) == 0) {
+            found = entry->gr_name;
+        }
+    }
+    endgrent();
+    return found;
+}
+
+TEST(DeviceFailure, NamesTheDeviceWhereItLeadsAndWhy) {
+    const ScratchDirectory directory;
+    fs::create_symlink("gone/ttyUSB0", "COM1");
+    fs::create_directory("LPT1");
+    Spill("tty", "");
+    fs::permissions("tty", fs::perms{0660});
+    fs::create_symlink("tty", "COM2");
+    EXPECT_EQ(DeviceFailure("COM1", ENOENT), "COM1 -> gone/ttyUSB0: No such file or directory");
+    EXPECT_EQ(DeviceFailure("LPT1", EISDIR), "LPT1: Is a directory");
+    EXPECT_EQ(DeviceFailure("COM2", EACCES), "COM2 -> tty: Permission denied")
+        << "a group that it is in already is no advice";
+
+    const std::optional<std::string> group = GroupNotJoined("tty");
+    if (!group) GTEST_SKIP() << "no group to give the device to";
+    EXPECT_EQ(DeviceFailure("COM2", EACCES),
+              "COM2 -> tty: Permission denied (the group " + *group + " may open it)");
+    fs::permissions("tty", fs::perms{0600});
+    EXPECT_EQ(DeviceFailure("COM2", EACCES), "COM2 -> tty: Permission denied")
+        << "the group may not open it either";
+}
+
+}  // namespace
+}  // namespace zuv::test
