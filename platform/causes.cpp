@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <set>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -26,7 +26,7 @@ struct Causes {
     std::string program = "ZUV";
     bool held = false;
     std::vector<std::string> waiting;
-    std::set<std::string> devices_told;
+    std::map<std::string, std::string> devices_told;  ///< by name, the cause last told
 };
 
 Causes& TheCauses() {
@@ -118,8 +118,13 @@ std::string DeviceFailure(const std::string& name, int error) {
 
 void TellDeviceFailure(const std::string& name, int error) {
     struct stat entry {};
-    if (lstat(name.c_str(), &entry) != 0 || !TheCauses().devices_told.insert(name).second) return;
-    TellCause(DeviceFailure(name, error));
+    if (lstat(name.c_str(), &entry) != 0) return;
+    // A retry that fails for the same reason says nothing new; one that fails for another does.
+    std::string cause = DeviceFailure(name, error);
+    std::string& told = TheCauses().devices_told[name];
+    if (cause == told) return;
+    told = cause;
+    TellCause(told);
 }
 
 void TellDataFileFailure(std::string_view message) {

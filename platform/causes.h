@@ -23,7 +23,8 @@ void ReleaseCauses();
 
 /// Why the device that `name` stands for in the current directory could not be opened or set up,
 /// the system having said `error`: "COM1 -> /dev/ttyUSB0: Permission denied (the group dialout
-/// may open it)". Told once per name; nothing for a name that the directory does not hold.
+/// may open it)". Told once per name and cause; nothing for a name that the directory does not
+/// hold.
 void TellDeviceFailure(const std::string& name, int error);
 
 /// The device's name, where it leads, the system's reason and, for a permission, the group that

@@ -1,8 +1,9 @@
 # Shared by ./run, ./run-tests, bench/run and .ci/run, which source it from the top of the tree.
 
-build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev
+# ncurses-term describes the terminals that ncurses itself leaves out, PuTTY's among them.
+build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev ncurses-term
     console-setup-linux hershey-fonts-data)
-test_packages=(libgtest-dev libgmock-dev libx11-dev tmux ncurses-term xvfb xdotool tzdata)
+test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata)
 
 fail() {
     echo "$*" >&2

@@ -56,5 +56,21 @@ TEST(DeviceFailure, NamesTheDeviceWhereItLeadsAndWhy) {
         << "the group may not open it either";
 }
 
+TEST(DeviceFailure, IsToldOnceForEachCauseAndNotForANameThatIsAbsent) {
+    const ScratchDirectory directory;
+    NameCauses("ZUV");
+    fs::create_directory("LPT1");
+    ::testing::internal::CaptureStderr();
+    TellDeviceFailure("LPT1", EISDIR);
+    TellDeviceFailure("LPT1", EISDIR);
+    fs::remove("LPT1");
+    fs::create_symlink("gone", "LPT1");
+    TellDeviceFailure("LPT1", ENOENT);
+    TellDeviceFailure("COM3", ENOENT);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ZUV: LPT1: Is a directory\nZUV: LPT1 -> gone: No such file or directory\n")
+        << "a retry for the same reason says nothing new, one for another reason does";
+}
+
 }  // namespace
 }  // namespace zuv::test
