@@ -27,24 +27,60 @@ Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae for
             ArcSine(sin_EN * C1 + cos_EN * S1 * sin_EW, formulae)};
 }
 
-Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
-                                                         Real GS, Formulae formulae) {
+Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
     const Real GH = FNC(GS / 24 - place.RA / TP) * TP;
     const Real LH = GH + site.E;
-    const Real SI = Cos(LH) * Cos(place.DC) * Cos(site.N) + Sin(place.DC) * Sin(site.N);
-    return {GH, LH, ArcSine(SI, formulae)};
+    Aspect aspect{.sin_DC = Sin(place.DC),
+                  .cos_DC = Cos(place.DC),
+                  .sin_N = Sin(site.N),
+                  .cos_N = Cos(site.N)};
+    const Real SI = Cos(LH) * aspect.cos_DC * aspect.cos_N + aspect.sin_DC * aspect.sin_N;
+    aspect.elevation = {GH, LH, ArcSine(SI, formulae)};
+    return aspect;
 }
+
+Aspect WithDirection(Aspect aspect) {
+    aspect.sin_LH = Sin(aspect.elevation.LH);
+    aspect.sin_EL = Sin(aspect.elevation.EL);
+    return aspect;
+}
+
+Real AzimuthOf(const Aspect& aspect, Formulae formulae) {
+    return AboveZero(ARC_TAN_Routine(-aspect.sin_LH * aspect.cos_DC * aspect.cos_N,
+                                     aspect.sin_DC - aspect.sin_N * aspect.sin_EL, formulae));
+}
+
+Real PolarisationOf(const Aspect& aspect, Formulae formulae) {
+    return ARC_TAN_Routine(aspect.sin_LH * aspect.cos_DC * aspect.cos_N,
+                           aspect.sin_N - aspect.sin_DC * aspect.sin_EL, formulae);
+}
+
+Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
+                                                         Real GS, Formulae formulae) {
+    return Aspect_of_Elevation(place, site, GS, formulae).elevation;
+}
+
+namespace {
+
+/// The aspect of an elevation already known.
+Aspect AspectOf(const Equatorial& place, const Site& site, const Elevation& elevation) {
+    return WithDirection({.elevation = elevation,
+                          .sin_DC = Sin(place.DC),
+                          .cos_DC = Cos(place.DC),
+                          .sin_N = Sin(site.N),
+                          .cos_N = Cos(site.N)});
+}
+
+}  // namespace
 
 Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
                                                   const Elevation& elevation, Formulae formulae) {
-    return AboveZero(ARC_TAN_Routine(-Sin(elevation.LH) * Cos(place.DC) * Cos(site.N),
-                                     Sin(place.DC) - Sin(site.N) * Sin(elevation.EL), formulae));
+    return AzimuthOf(AspectOf(place, site, elevation), formulae);
 }
 
 Real Polarisation_offset(const Equatorial& place, const Site& site, const Elevation& elevation,
                          Formulae formulae) {
-    return ARC_TAN_Routine(Sin(elevation.LH) * Cos(place.DC) * Cos(site.N),
-                           Sin(site.N) - Sin(place.DC) * Sin(elevation.EL), formulae);
+    return PolarisationOf(AspectOf(place, site, elevation), formulae);
 }
 
 }  // namespace zuv

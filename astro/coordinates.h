@@ -37,6 +37,33 @@ Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae for
 Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
                                                          Real GS, Formulae formulae);
 
+/// A place at a site and a sidereal time: its elevation, and the sines and cosines that the
+/// conversions after it take again, so that a chain of them works each out only once.
+struct Aspect {
+    Elevation elevation;
+    Real sin_DC;
+    Real cos_DC;
+    Real sin_N;
+    Real cos_N;
+    Real sin_LH;  ///< of the elevation's local hour angle
+    Real sin_EL;  ///< of the elevation
+};
+
+/// The elevation alone, with the terms that it shares; the two sines of the elevation are left 0.
+Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae);
+
+/// Adds the two sines that only the azimuth and what follows it need.
+Aspect WithDirection(Aspect aspect);
+
+/// The whole aspect at once.
+inline Aspect AspectAt(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
+    return WithDirection(Aspect_of_Elevation(place, site, GS, formulae));
+}
+
+/// Each as the conversion of the same name gives it, from an aspect with its direction.
+Real AzimuthOf(const Aspect& aspect, Formulae formulae);
+Real PolarisationOf(const Aspect& aspect, Formulae formulae);
+
 /// From north through east, above 0 up to 2π.
 Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
                                                   const Elevation& elevation, Formulae formulae);

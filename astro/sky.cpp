@@ -11,11 +11,13 @@ Equatorial SunAt(const Moment& moment, Formulae formulae) {
     return Ecliptic_to_Equatorial_Conversion(Sun_Position(moment.D, formulae), formulae);
 }
 
+Sighting Sight(const Equatorial& place, const Aspect& aspect, Formulae formulae) {
+    const Elevation& elevation = aspect.elevation;
+    return {AzimuthOf(aspect, formulae), elevation.EL, elevation.GH, place.RA, place.DC};
+}
+
 Sighting Sight(const Equatorial& place, const Site& site, const Moment& moment, Formulae formulae) {
-    const Elevation elevation =
-        Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS, formulae);
-    const Real AZ = Equatorial_Coordinates_to_Azimuth_Conversion(place, site, elevation, formulae);
-    return {AZ, elevation.EL, elevation.GH, place.RA, place.DC};
+    return Sight(place, AspectAt(place, site, moment.GS, formulae), formulae);
 }
 
 MoonPlace MoonAt(const Moment& moment, Formulae formulae) {
@@ -23,16 +25,18 @@ MoonPlace MoonAt(const Moment& moment, Formulae formulae) {
     return {Ecliptic_to_Equatorial_Conversion(place, formulae), MM};
 }
 
+MoonSighting SightMoon(const MoonPlace& moon, const Aspect& aspect, Formulae formulae) {
+    const Elevation& elevation = aspect.elevation;
+    const auto [RO, CE] = Moon_Distance_and_Parallax_correction(moon.MM, elevation.EL);
+    return {{AzimuthOf(aspect, formulae), CE, elevation.GH, moon.RA, moon.DC},
+            RO,
+            Moon_Radial_Velocity(moon.MM, RO, aspect),
+            PolarisationOf(aspect, formulae)};
+}
+
 MoonSighting SightMoon(const MoonPlace& moon, const Site& site, const Moment& moment,
                        Formulae formulae) {
-    const Elevation elevation =
-        Equatorial_Coordinates_to_Elevation_Conversion(moon, site, moment.GS, formulae);
-    const Real AZ = Equatorial_Coordinates_to_Azimuth_Conversion(moon, site, elevation, formulae);
-    const auto [RO, CE] = Moon_Distance_and_Parallax_correction(moon.MM, elevation.EL);
-    return {{AZ, CE, elevation.GH, moon.RA, moon.DC},
-            RO,
-            Moon_Radial_Velocity(moon.MM, RO, moon.DC, site, elevation),
-            Polarisation_offset(moon, site, elevation, formulae)};
+    return SightMoon(moon, AspectAt(moon, site, moment.GS, formulae), formulae);
 }
 
 Real DopplerShift(const MoonSighting& from, const MoonSighting& to, Real BAND) {

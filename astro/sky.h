@@ -22,6 +22,9 @@ Equatorial SunAt(const Moment& moment, Formulae formulae);
 /// For the Sun and the fixed sources.
 Sighting Sight(const Equatorial& place, const Site& site, const Moment& moment, Formulae formulae);
 
+/// The same from the place's aspect at the moment, with its direction.
+Sighting Sight(const Equatorial& place, const Aspect& aspect, Formulae formulae);
+
 struct MoonPlace : Equatorial {
     Real MM;  ///< mean anomaly
 };
@@ -37,6 +40,7 @@ struct MoonSighting {
 
 MoonSighting SightMoon(const MoonPlace& moon, const Site& site, const Moment& moment,
                        Formulae formulae);
+MoonSighting SightMoon(const MoonPlace& moon, const Aspect& aspect, Formulae formulae);
 
 /// The shift in hertz of a signal that goes from one station by the Moon to another, or back to
 /// the same. BAND is the frequency in hertz, negated.

@@ -57,15 +57,24 @@ Parallax Moon_Distance_and_Parallax_correction(Real MM, Real EL) {
     return {RO, EL - Cos(EL) * kMeanParallax / RO};
 }
 
-Real Moon_Radial_Velocity(Real MM, Real RO, Real DC, const Site& site, const Elevation& elevation) {
+Real Moon_Radial_Velocity(Real MM, Real RO, const Aspect& aspect) {
     const Real true_anomaly = MM + kEquationOfCentre * Sin(MM);
     const Real from_orbit =
         0.01255 * RO * RO * Sin(true_anomaly) * (1 + kEquationOfCentre * Cos(MM)) * 4449;
     const Real slant =
-        Sqrt(kMoonDistance * kMoonDistance - 2 * kMoonDistance * kEarthRadius * Sin(elevation.EL));
+        Sqrt(kMoonDistance * kMoonDistance - 2 * kMoonDistance * kEarthRadius * aspect.sin_EL);
     const Real from_rotation =
-        (kEarthRadius * kMoonDistance) * (Cos(DC) * Cos(site.N) * Sin(elevation.LH)) / slant;
+        (kEarthRadius * kMoonDistance) * (aspect.cos_DC * aspect.cos_N * aspect.sin_LH) / slant;
     return from_rotation * 0.0753125 + from_orbit;
+}
+
+Real Moon_Radial_Velocity(Real MM, Real RO, Real DC, const Site& site, const Elevation& elevation) {
+    return Moon_Radial_Velocity(MM, RO,
+                                {.elevation = elevation,
+                                 .cos_DC = Cos(DC),
+                                 .cos_N = Cos(site.N),
+                                 .sin_LH = Sin(elevation.LH),
+                                 .sin_EL = Sin(elevation.EL)});
 }
 
 }  // namespace zuv

@@ -74,12 +74,14 @@ std::optional<Row> CommonRow(const TableInputs& inputs, const Step& step) {
     const Site home_site = SiteOf(setup.home.position);
     const Site dx_site = SiteOf(inputs.dx.position);
     const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
-    if (!IsListed(place, dx_site, step.moment) || !IsListed(place, home_site, step.moment)) {
-        return std::nullopt;
-    }
+    const Real GS = step.moment.GS;
+    const Aspect dx_aspect = Aspect_of_Elevation(place, dx_site, GS, Formulae::Planner);
+    if (!IsListed(dx_aspect.elevation)) return std::nullopt;
+    const Aspect home_aspect = Aspect_of_Elevation(place, home_site, GS, Formulae::Planner);
+    if (!IsListed(home_aspect.elevation)) return std::nullopt;
 
-    const MoonSighting home = SightMoon(place, home_site, step.moment, Formulae::Planner);
-    const MoonSighting dx = SightMoon(place, dx_site, step.moment, Formulae::Planner);
+    const MoonSighting home = SightMoon(place, WithDirection(home_aspect), Formulae::Planner);
+    const MoonSighting dx = SightMoon(place, WithDirection(dx_aspect), Formulae::Planner);
     const Real BAND = setup.BAND;
     return Row{
         UtcCell(step.GM),

@@ -115,10 +115,11 @@ private:
 
 }  // namespace
 
+bool IsListed(const Elevation& elevation) { return FNA(elevation.EL) >= 1; }
+
 bool IsListed(const Equatorial& place, const Site& site, const Moment& moment) {
-    return FNA(Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS,
-                                                              Formulae::Planner)
-                   .EL) >= 1;
+    return IsListed(
+        Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS, Formulae::Planner));
 }
 
 void RunTable(const TimeTable& table, filedata& setup, const DxStation& dx, TableMemory& memory) {

@@ -66,9 +66,10 @@ std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home = SiteOf(setup.home.position);
     const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
-    if (!IsListed(place, home, step.moment)) return std::nullopt;
+    const Aspect aspect = Aspect_of_Elevation(place, home, step.moment.GS, Formulae::Planner);
+    if (!IsListed(aspect.elevation)) return std::nullopt;
 
-    const MoonSighting moon = SightMoon(place, home, step.moment, Formulae::Planner);
+    const MoonSighting moon = SightMoon(place, WithDirection(aspect), Formulae::Planner);
     const Sighting sun =
         Sight(SunAt(step.moment, Formulae::Planner), home, step.moment, Formulae::Planner);
     Row row = {

@@ -95,8 +95,10 @@ std::optional<Row> NoiseRow(const TableInputs& inputs, const Step& step) {
     const Site home = SiteOf(setup.home.position);
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     for (const ListedSource& source : kSources) {
-        if (IsListed(source.place, home, step.moment)) {
-            const Sighting seen = Sight(source.place, home, step.moment, Formulae::Planner);
+        const Aspect aspect =
+            Aspect_of_Elevation(source.place, home, step.moment.GS, Formulae::Planner);
+        if (IsListed(aspect.elevation)) {
+            const Sighting seen = Sight(source.place, WithDirection(aspect), Formulae::Planner);
             row.insert(row.end(), {AngleCell(seen.AZ, 3, 0), AngleCell(seen.EL, 2, 0)});
         } else {
             row.insert(row.end(), {{Blanks(3)}, {Blanks(2)}});

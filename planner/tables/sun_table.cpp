@@ -67,10 +67,11 @@ std::optional<Row> SunRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
     const Site home = SiteOf(setup.home.position);
     const Equatorial sun = SunAt(step.moment, Formulae::Planner);
-    if (!IsListed(sun, home, step.moment)) return std::nullopt;
+    const Aspect aspect = Aspect_of_Elevation(sun, home, step.moment.GS, Formulae::Planner);
+    if (!IsListed(aspect.elevation)) return std::nullopt;
 
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
-    AddBody(row, Sight(sun, home, step.moment, Formulae::Planner));
+    AddBody(row, Sight(sun, WithDirection(aspect), Formulae::Planner));
     AddBody(row,
             SightMoon(MoonAt(step.moment, Formulae::Planner), home, step.moment, Formulae::Planner)
                 .seen);
