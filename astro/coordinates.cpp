@@ -27,16 +27,23 @@ Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae for
             ArcSine(sin_EN * C1 + cos_EN * S1 * sin_EW, formulae)};
 }
 
-Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
+Observer::Observer(const Site& site) : site_(site), sin_N_(Sin(site.N)), cos_N_(Cos(site.N)) {}
+
+Aspect Aspect_of_Elevation(const Equatorial& place, const Observer& observer, Real GS,
+                           Formulae formulae) {
     const Real GH = FNC(GS / 24 - place.RA / TP) * TP;
-    const Real LH = GH + site.E;
+    const Real LH = GH + observer.At().E;
     Aspect aspect{.sin_DC = Sin(place.DC),
                   .cos_DC = Cos(place.DC),
-                  .sin_N = Sin(site.N),
-                  .cos_N = Cos(site.N)};
+                  .sin_N = observer.SinN(),
+                  .cos_N = observer.CosN()};
     const Real SI = Cos(LH) * aspect.cos_DC * aspect.cos_N + aspect.sin_DC * aspect.sin_N;
     aspect.elevation = {GH, LH, ArcSine(SI, formulae)};
     return aspect;
+}
+
+Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
+    return Aspect_of_Elevation(place, Observer(site), GS, formulae);
 }
 
 Aspect WithDirection(Aspect aspect) {

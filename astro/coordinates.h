@@ -12,6 +12,22 @@ struct Site {
     Real E;
 };
 
+/// A site with the sine and cosine of its latitude, which every conversion for it takes: a table
+/// works them out once for all its steps.
+class Observer {
+public:
+    explicit Observer(const Site& site);
+
+    const Site& At() const { return site_; }
+    Real SinN() const { return sin_N_; }
+    Real CosN() const { return cos_N_; }
+
+private:
+    Site site_;
+    Real sin_N_;
+    Real cos_N_;
+};
+
 /// Ecliptic longitude, of any number of turns, and latitude.
 struct Ecliptic {
     Real EW;
@@ -50,14 +66,20 @@ struct Aspect {
 };
 
 /// The elevation alone, with the terms that it shares; the two sines of the elevation are left 0.
+Aspect Aspect_of_Elevation(const Equatorial& place, const Observer& observer, Real GS,
+                           Formulae formulae);
 Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae);
 
 /// Adds the two sines that only the azimuth and what follows it need.
 Aspect WithDirection(Aspect aspect);
 
 /// The whole aspect at once.
+inline Aspect AspectAt(const Equatorial& place, const Observer& observer, Real GS,
+                       Formulae formulae) {
+    return WithDirection(Aspect_of_Elevation(place, observer, GS, formulae));
+}
 inline Aspect AspectAt(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
-    return WithDirection(Aspect_of_Elevation(place, site, GS, formulae));
+    return AspectAt(place, Observer(site), GS, formulae);
 }
 
 /// Each as the conversion of the same name gives it, from an aspect with its direction.

@@ -71,8 +71,8 @@ Cell DxTimeCell(Real GM, const Station& dx) {
 
 std::optional<Row> CommonRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
-    const Site home_site = SiteOf(setup.home.position);
-    const Site dx_site = SiteOf(inputs.dx.position);
+    const Observer& home_site = inputs.home_site;
+    const Observer& dx_site = inputs.dx_site;
     const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
     const Real GS = step.moment.GS;
     const Aspect dx_aspect = Aspect_of_Elevation(place, dx_site, GS, Formulae::Planner);

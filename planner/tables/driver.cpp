@@ -130,7 +130,9 @@ void RunTable(const TimeTable& table, filedata& setup, const DxStation& dx, Tabl
     memory.last_range = range;
 
     PrintError(setup.PP);
-    const TableInputs inputs{setup, sky, dx.station.value_or(Station{})};
+    const Station dx_station = dx.station.value_or(Station{});
+    const TableInputs inputs{setup, sky, dx_station, Observer(SiteOf(setup.home.position)),
+                             Observer(SiteOf(dx_station.position))};
     TableRun(table, inputs, *range, setup.PP, memory.SS).UntilEscape();
     ClrScr();
     if (table.ends_scrolling) memory.SS = false;

@@ -13,6 +13,8 @@ struct TableInputs {
     const filedata& setup;
     const SkyTable& sky;
     Station dx;  ///< blank when none is selected
+    Observer home_site;
+    Observer dx_site;
 };
 
 /// One of the times that a table tries.

@@ -64,14 +64,16 @@ Cell SkyCell(const TableInputs& inputs, const Sighting& moon, const Sighting& su
 
 std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
-    const Site home = SiteOf(setup.home.position);
+    const Observer& home = inputs.home_site;
+    const Real GS = step.moment.GS;
     const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
-    const Aspect aspect = Aspect_of_Elevation(place, home, step.moment.GS, Formulae::Planner);
+    const Aspect aspect = Aspect_of_Elevation(place, home, GS, Formulae::Planner);
     if (!IsListed(aspect.elevation)) return std::nullopt;
 
     const MoonSighting moon = SightMoon(place, WithDirection(aspect), Formulae::Planner);
+    const Equatorial sun_place = SunAt(step.moment, Formulae::Planner);
     const Sighting sun =
-        Sight(SunAt(step.moment, Formulae::Planner), home, step.moment, Formulae::Planner);
+        Sight(sun_place, AspectAt(sun_place, home, GS, Formulae::Planner), Formulae::Planner);
     Row row = {
         UtcCell(step.GM),
         LocalTimeCell(step.GM, setup.home.GMT, setup.T),

@@ -92,7 +92,7 @@ std::vector<std::string> Header4_Print(const TableInputs& inputs, std::string_vi
 
 std::optional<Row> NoiseRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
-    const Site home = SiteOf(setup.home.position);
+    const Observer& home = inputs.home_site;
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     for (const ListedSource& source : kSources) {
         const Aspect aspect =

@@ -65,16 +65,17 @@ void AddBody(Row& row, const Sighting& body) {
 
 std::optional<Row> SunRow(const TableInputs& inputs, const Step& step) {
     const filedata& setup = inputs.setup;
-    const Site home = SiteOf(setup.home.position);
+    const Observer& home = inputs.home_site;
+    const Real GS = step.moment.GS;
     const Equatorial sun = SunAt(step.moment, Formulae::Planner);
-    const Aspect aspect = Aspect_of_Elevation(sun, home, step.moment.GS, Formulae::Planner);
+    const Aspect aspect = Aspect_of_Elevation(sun, home, GS, Formulae::Planner);
     if (!IsListed(aspect.elevation)) return std::nullopt;
 
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     AddBody(row, Sight(sun, WithDirection(aspect), Formulae::Planner));
+    const MoonPlace moon = MoonAt(step.moment, Formulae::Planner);
     AddBody(row,
-            SightMoon(MoonAt(step.moment, Formulae::Planner), home, step.moment, Formulae::Planner)
-                .seen);
+            SightMoon(moon, AspectAt(moon, home, GS, Formulae::Planner), Formulae::Planner).seen);
     return row;
 }
 
