@@ -66,10 +66,24 @@ std::string Fixed(Real value, int width, int decimals) {
     }
     // A decimal half such as 37.45 is held a hair above or below itself; both must round up.
     const double hair = std::min(scaled * 0x1p-39, 0x1p-10);
-    std::string text = RightAligned(DigitsOf(scaled + hair + 0.5), decimals + 1, '0');
-    if (decimals > 0) text.insert(text.end() - decimals, '.');
-    if (value < 0) text.insert(text.begin(), '-');
-    return RightAligned(text, width);
+    const std::string digits = DigitsOf(scaled + hair + 0.5);
+
+    // Built in one string, since a table writes several numbers a row: the blanks, the sign, the
+    // zeros up to a digit before the point, and the digits with the point before the last places.
+    const int count = static_cast<int>(digits.size());
+    const int zeros = std::max(decimals + 1 - count, 0);
+    const int places = std::max(decimals, 0);
+    const int length = (value < 0 ? 1 : 0) + zeros + count + (places > 0 ? 1 : 0);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::max(length, width)));
+    text.append(static_cast<std::size_t>(std::max(width - length, 0)), ' ');
+    if (value < 0) text += '-';
+    const int all = zeros + count;
+    for (int i = 0; i < all; ++i) {
+        if (places > 0 && i == all - places) text += '.';
+        text += i < zeros ? '0' : digits[static_cast<std::size_t>(i - zeros)];
+    }
+    return text;
 }
 
 std::string Whole(int value, int width) { return RightAligned(std::to_string(value), width); }
