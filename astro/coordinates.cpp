@@ -29,8 +29,9 @@ Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae for
 
 Observer::Observer(const Site& site) : site_(site), sin_N_(Sin(site.N)), cos_N_(Cos(site.N)) {}
 
-Aspect Aspect_of_Elevation(const Equatorial& place, const Observer& observer, Real GS,
-                           Formulae formulae) {
+Aspect Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place,
+                                                      const Observer& observer, Real GS,
+                                                      Formulae formulae) {
     const Real GH = FNC(GS / 24 - place.RA / TP) * TP;
     const Real LH = GH + observer.At().E;
     Aspect aspect{.sin_DC = Sin(place.DC),
@@ -42,52 +43,20 @@ Aspect Aspect_of_Elevation(const Equatorial& place, const Observer& observer, Re
     return aspect;
 }
 
-Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
-    return Aspect_of_Elevation(place, Observer(site), GS, formulae);
-}
-
 Aspect WithDirection(Aspect aspect) {
     aspect.sin_LH = Sin(aspect.elevation.LH);
     aspect.sin_EL = Sin(aspect.elevation.EL);
     return aspect;
 }
 
-Real AzimuthOf(const Aspect& aspect, Formulae formulae) {
+Real Equatorial_Coordinates_to_Azimuth_Conversion(const Aspect& aspect, Formulae formulae) {
     return AboveZero(ARC_TAN_Routine(-aspect.sin_LH * aspect.cos_DC * aspect.cos_N,
                                      aspect.sin_DC - aspect.sin_N * aspect.sin_EL, formulae));
 }
 
-Real PolarisationOf(const Aspect& aspect, Formulae formulae) {
+Real Polarisation_offset(const Aspect& aspect, Formulae formulae) {
     return ARC_TAN_Routine(aspect.sin_LH * aspect.cos_DC * aspect.cos_N,
                            aspect.sin_N - aspect.sin_DC * aspect.sin_EL, formulae);
-}
-
-Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
-                                                         Real GS, Formulae formulae) {
-    return Aspect_of_Elevation(place, site, GS, formulae).elevation;
-}
-
-namespace {
-
-/// The aspect of an elevation already known.
-Aspect AspectOf(const Equatorial& place, const Site& site, const Elevation& elevation) {
-    return WithDirection({.elevation = elevation,
-                          .sin_DC = Sin(place.DC),
-                          .cos_DC = Cos(place.DC),
-                          .sin_N = Sin(site.N),
-                          .cos_N = Cos(site.N)});
-}
-
-}  // namespace
-
-Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
-                                                  const Elevation& elevation, Formulae formulae) {
-    return AzimuthOf(AspectOf(place, site, elevation), formulae);
-}
-
-Real Polarisation_offset(const Equatorial& place, const Site& site, const Elevation& elevation,
-                         Formulae formulae) {
-    return PolarisationOf(AspectOf(place, site, elevation), formulae);
 }
 
 }  // namespace zuv

@@ -49,10 +49,6 @@ struct Elevation {
 
 Equatorial Ecliptic_to_Equatorial_Conversion(const Ecliptic& place, Formulae formulae);
 
-/// At Greenwich sidereal time GS, in hours.
-Elevation Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place, const Site& site,
-                                                         Real GS, Formulae formulae);
-
 /// A place at a site and a sidereal time: its elevation, and the sines and cosines that the
 /// conversions after it take again, so that a chain of them works each out only once.
 struct Aspect {
@@ -65,10 +61,11 @@ struct Aspect {
     Real sin_EL;  ///< of the elevation
 };
 
-/// The elevation alone, with the terms that it shares; the two sines of the elevation are left 0.
-Aspect Aspect_of_Elevation(const Equatorial& place, const Observer& observer, Real GS,
-                           Formulae formulae);
-Aspect Aspect_of_Elevation(const Equatorial& place, const Site& site, Real GS, Formulae formulae);
+/// At Greenwich sidereal time GS, in hours: the elevation, with the terms that it shares. The two
+/// sines of the elevation are left 0.
+Aspect Equatorial_Coordinates_to_Elevation_Conversion(const Equatorial& place,
+                                                      const Observer& observer, Real GS,
+                                                      Formulae formulae);
 
 /// Adds the two sines that only the azimuth and what follows it need.
 Aspect WithDirection(Aspect aspect);
@@ -76,22 +73,15 @@ Aspect WithDirection(Aspect aspect);
 /// The whole aspect at once.
 inline Aspect AspectAt(const Equatorial& place, const Observer& observer, Real GS,
                        Formulae formulae) {
-    return WithDirection(Aspect_of_Elevation(place, observer, GS, formulae));
-}
-inline Aspect AspectAt(const Equatorial& place, const Site& site, Real GS, Formulae formulae) {
-    return AspectAt(place, Observer(site), GS, formulae);
+    return WithDirection(
+        Equatorial_Coordinates_to_Elevation_Conversion(place, observer, GS, formulae));
 }
 
-/// Each as the conversion of the same name gives it, from an aspect with its direction.
-Real AzimuthOf(const Aspect& aspect, Formulae formulae);
-Real PolarisationOf(const Aspect& aspect, Formulae formulae);
+/// From north through east, above 0 up to 2π; from an aspect with its direction.
+Real Equatorial_Coordinates_to_Azimuth_Conversion(const Aspect& aspect, Formulae formulae);
 
-/// From north through east, above 0 up to 2π.
-Real Equatorial_Coordinates_to_Azimuth_Conversion(const Equatorial& place, const Site& site,
-                                                  const Elevation& elevation, Formulae formulae);
-
-/// The angle, -π to π, by which a body's north is turned against the site's vertical.
-Real Polarisation_offset(const Equatorial& place, const Site& site, const Elevation& elevation,
-                         Formulae formulae);
+/// The angle, -π to π, by which a body's north is turned against the site's vertical; from an
+/// aspect with its direction.
+Real Polarisation_offset(const Aspect& aspect, Formulae formulae);
 
 }  // namespace zuv

@@ -13,11 +13,12 @@ Equatorial SunAt(const Moment& moment, Formulae formulae) {
 
 Sighting Sight(const Equatorial& place, const Aspect& aspect, Formulae formulae) {
     const Elevation& elevation = aspect.elevation;
-    return {AzimuthOf(aspect, formulae), elevation.EL, elevation.GH, place.RA, place.DC};
+    return {Equatorial_Coordinates_to_Azimuth_Conversion(aspect, formulae), elevation.EL,
+            elevation.GH, place.RA, place.DC};
 }
 
 Sighting Sight(const Equatorial& place, const Site& site, const Moment& moment, Formulae formulae) {
-    return Sight(place, AspectAt(place, site, moment.GS, formulae), formulae);
+    return Sight(place, AspectAt(place, Observer(site), moment.GS, formulae), formulae);
 }
 
 MoonPlace MoonAt(const Moment& moment, Formulae formulae) {
@@ -28,15 +29,16 @@ MoonPlace MoonAt(const Moment& moment, Formulae formulae) {
 MoonSighting SightMoon(const MoonPlace& moon, const Aspect& aspect, Formulae formulae) {
     const Elevation& elevation = aspect.elevation;
     const auto [RO, CE] = Moon_Distance_and_Parallax_correction(moon.MM, elevation.EL);
-    return {{AzimuthOf(aspect, formulae), CE, elevation.GH, moon.RA, moon.DC},
+    return {{Equatorial_Coordinates_to_Azimuth_Conversion(aspect, formulae), CE, elevation.GH,
+             moon.RA, moon.DC},
             RO,
             Moon_Radial_Velocity(moon.MM, RO, aspect),
-            PolarisationOf(aspect, formulae)};
+            Polarisation_offset(aspect, formulae)};
 }
 
 MoonSighting SightMoon(const MoonPlace& moon, const Site& site, const Moment& moment,
                        Formulae formulae) {
-    return SightMoon(moon, AspectAt(moon, site, moment.GS, formulae), formulae);
+    return SightMoon(moon, AspectAt(moon, Observer(site), moment.GS, formulae), formulae);
 }
 
 Real DopplerShift(const MoonSighting& from, const MoonSighting& to, Real BAND) {

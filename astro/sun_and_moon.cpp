@@ -68,13 +68,4 @@ Real Moon_Radial_Velocity(Real MM, Real RO, const Aspect& aspect) {
     return from_rotation * 0.0753125 + from_orbit;
 }
 
-Real Moon_Radial_Velocity(Real MM, Real RO, Real DC, const Site& site, const Elevation& elevation) {
-    return Moon_Radial_Velocity(MM, RO,
-                                {.elevation = elevation,
-                                 .cos_DC = Cos(DC),
-                                 .cos_N = Cos(site.N),
-                                 .sin_LH = Sin(elevation.LH),
-                                 .sin_EL = Sin(elevation.EL)});
-}
-
 }  // namespace zuv

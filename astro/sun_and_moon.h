@@ -22,10 +22,8 @@ struct Parallax {
 
 Parallax Moon_Distance_and_Parallax_correction(Real MM, Real EL);
 
-/// In metres a second, positive while the distance from the site grows.
-Real Moon_Radial_Velocity(Real MM, Real RO, Real DC, const Site& site, const Elevation& elevation);
-
-/// The same from the aspect, with its direction, in which the Moon's elevation was found.
+/// In metres a second, positive while the distance from the site grows; from the aspect, with its
+/// direction, in which the Moon's elevation was found.
 Real Moon_Radial_Velocity(Real MM, Real RO, const Aspect& aspect);
 
 }  // namespace zuv

@@ -106,9 +106,9 @@ Duration Uart::Patience() {
     return std::max(*unanswered_since_ + batch * kBatchTime - Uptime(), Duration::zero());
 }
 
-/// Whether the line has taken everything, which it may do until `limit` has passed.
-bool Uart::SendWaiting(Duration limit) {
-    if (sending_) return false;
+/// Hands the line what waits, for as long as it takes bytes until `limit` has passed.
+void Uart::SendWaiting(Duration limit) {
+    if (sending_) return;
     sending_ = true;
     const Duration deadline = Uptime() + limit;
     while (!waiting_.empty() &&
@@ -116,7 +116,6 @@ bool Uart::SendWaiting(Duration limit) {
         waiting_.pop_front();
     }
     sending_ = false;
-    return waiting_.empty();
 }
 
 }  // namespace zuv

@@ -63,7 +63,7 @@ public:
 
 private:
     Duration Patience();
-    bool SendWaiting(Duration limit);
+    void SendWaiting(Duration limit);
 
     std::span<const std::uint8_t> parting_bytes_;
     std::unique_ptr<SerialLine> line_;

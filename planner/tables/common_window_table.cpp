@@ -75,9 +75,11 @@ std::optional<Row> CommonRow(const TableInputs& inputs, const Step& step) {
     const Observer& dx_site = inputs.dx_site;
     const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
     const Real GS = step.moment.GS;
-    const Aspect dx_aspect = Aspect_of_Elevation(place, dx_site, GS, Formulae::Planner);
+    const Aspect dx_aspect =
+        Equatorial_Coordinates_to_Elevation_Conversion(place, dx_site, GS, Formulae::Planner);
     if (!IsListed(dx_aspect.elevation)) return std::nullopt;
-    const Aspect home_aspect = Aspect_of_Elevation(place, home_site, GS, Formulae::Planner);
+    const Aspect home_aspect =
+        Equatorial_Coordinates_to_Elevation_Conversion(place, home_site, GS, Formulae::Planner);
     if (!IsListed(home_aspect.elevation)) return std::nullopt;
 
     const MoonSighting home = SightMoon(place, WithDirection(home_aspect), Formulae::Planner);

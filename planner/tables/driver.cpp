@@ -117,11 +117,6 @@ private:
 
 bool IsListed(const Elevation& elevation) { return FNA(elevation.EL) >= 1; }
 
-bool IsListed(const Equatorial& place, const Site& site, const Moment& moment) {
-    return IsListed(
-        Equatorial_Coordinates_to_Elevation_Conversion(place, site, moment.GS, Formulae::Planner));
-}
-
 void RunTable(const TimeTable& table, filedata& setup, const DxStation& dx, TableMemory& memory) {
     const SkyTable sky = Noise_Data();
     const std::optional<DateRange> range = Day_Data(setup, dx.station, memory.last_range,

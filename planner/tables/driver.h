@@ -43,7 +43,6 @@ struct TimeTable {
 };
 
 /// Whether a body stands high enough to be listed: a degree, as seen from the Earth's centre.
-bool IsListed(const Equatorial& place, const Site& site, const Moment& moment);
 bool IsListed(const Elevation& elevation);
 
 /// Reads the sky table, opens the date form and runs `table` until Esc.

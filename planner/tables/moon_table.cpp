@@ -67,7 +67,8 @@ std::optional<Row> MoonRow(const TableInputs& inputs, const Step& step) {
     const Observer& home = inputs.home_site;
     const Real GS = step.moment.GS;
     const MoonPlace place = MoonAt(step.moment, Formulae::Planner);
-    const Aspect aspect = Aspect_of_Elevation(place, home, GS, Formulae::Planner);
+    const Aspect aspect =
+        Equatorial_Coordinates_to_Elevation_Conversion(place, home, GS, Formulae::Planner);
     if (!IsListed(aspect.elevation)) return std::nullopt;
 
     const MoonSighting moon = SightMoon(place, WithDirection(aspect), Formulae::Planner);

@@ -95,8 +95,8 @@ std::optional<Row> NoiseRow(const TableInputs& inputs, const Step& step) {
     const Observer& home = inputs.home_site;
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
     for (const ListedSource& source : kSources) {
-        const Aspect aspect =
-            Aspect_of_Elevation(source.place, home, step.moment.GS, Formulae::Planner);
+        const Aspect aspect = Equatorial_Coordinates_to_Elevation_Conversion(
+            source.place, home, step.moment.GS, Formulae::Planner);
         if (IsListed(aspect.elevation)) {
             const Sighting seen = Sight(source.place, WithDirection(aspect), Formulae::Planner);
             row.insert(row.end(), {AngleCell(seen.AZ, 3, 0), AngleCell(seen.EL, 2, 0)});

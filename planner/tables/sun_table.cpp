@@ -68,7 +68,8 @@ std::optional<Row> SunRow(const TableInputs& inputs, const Step& step) {
     const Observer& home = inputs.home_site;
     const Real GS = step.moment.GS;
     const Equatorial sun = SunAt(step.moment, Formulae::Planner);
-    const Aspect aspect = Aspect_of_Elevation(sun, home, GS, Formulae::Planner);
+    const Aspect aspect =
+        Equatorial_Coordinates_to_Elevation_Conversion(sun, home, GS, Formulae::Planner);
     if (!IsListed(aspect.elevation)) return std::nullopt;
 
     Row row = {UtcCell(step.GM), LocalTimeCell(step.GM, setup.home.GMT, setup.T)};
