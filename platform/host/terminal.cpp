@@ -152,8 +152,21 @@ private:
         const int columns = size.ws_col != 0 ? size.ws_col : kColumns;
         if (!TakeResize() && rows == LINES && columns == COLS) return;
         resize_term(rows, columns);
+        FitScrollRegion();
         wclear(stdscr);
         shown_.reset();
+    }
+
+    /// Curses sets the scroll region once, at the start, to the number of lines that the
+    /// description gives (24 for most) rather than the terminal's own, and keeps it when the size
+    /// changes. A region that ends above the foot of the terminal makes a move down past its end
+    /// scroll the page, so it is made to cover the whole terminal whenever the size is taken. Setting
+    /// it homes the cursor, and the clear that follows puts curses right about where it is.
+    void FitScrollRegion() {
+        const std::string region = Capability("csr");
+        if (region.empty()) return;
+        doupdate();  // so that what curses holds back, its own region among it, goes first
+        line_.Send(tiparm(region.c_str(), 0, LINES - 1));
     }
 
     void Paint(const TextPage& page) {

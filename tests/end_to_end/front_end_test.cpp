@@ -81,6 +81,68 @@ TEST_F(FrontEnds, TerminalsWhoseDescriptionsGiveNoSizeTakeItFromTheTerminal) {
     }
 }
 
+/// A screen of a program: the keys that lead to it from the one before, and a text that it shows.
+struct Step {
+    std::string keys;
+    std::string shows;
+};
+
+struct Tour {
+    std::string program;
+    std::vector<Step> steps;
+};
+
+/// Descriptions of terminals whose language the pane speaks, which hold the cursor at the margin
+/// after the last column as it does. Each gives a number of lines of its own (24 for most), or
+/// none, and its own ways of moving the cursor down and of scrolling.
+const char* const kDescriptions[] = {"putty", "putty-256color", "vt100",  "vt220",
+                                     "linux", "xterm-mono",     "screen", "rxvt"};
+
+TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
+    CopyStarterFiles();
+    const Tour tours[] = {
+        {"interdig", {{"", kFirstPrompt}, {kDesign, "Another Design"}}},
+        {"ZUV", {{"", "Version 7:02"}, {"Space Space g", "Home Location Change"}}},
+        {"ZUVQuor", {{"", "Tracking Modes"}, {"Enter Enter", "Return to Menu"}}},
+    };
+    for (const Tour& tour : tours) {
+        std::vector<std::string> terminals = {"xterm"};
+        terminals.insert(terminals.end(), std::begin(kDescriptions), std::end(kDescriptions));
+        std::vector<std::unique_ptr<TerminalProgram>> programs;
+        for (const std::string& terminal : terminals) {
+            programs.push_back(std::make_unique<TerminalProgram>(tour.program, "TERM=" + terminal));
+        }
+        const auto compare = [&](const std::string& where) {
+            for (std::size_t i = 1; i < programs.size(); ++i) {
+                std::string expected;
+                std::string drawn;
+                // The tracker's clock may tick between two captures.
+                EXPECT_TRUE(Eventually(
+                    [&] {
+                        expected = programs[0]->Screen();
+                        drawn = programs[i]->Screen();
+                        return drawn == expected;
+                    },
+                    10s))
+                    << tour.program << " under " << terminals[i] << ", " << where << ":\n"
+                    << drawn << "where xterm shows:\n"
+                    << expected;
+            }
+        };
+        for (const Step& step : tour.steps) {
+            for (const auto& program : programs) {
+                program->Press(step.keys);
+                ASSERT_TRUE(program->Shows(step.shows)) << tour.program;
+            }
+            compare("at 80 by 25, showing " + step.shows);
+        }
+        for (const auto& program : programs) {
+            program->Tmux("resize-window -x 100 -y 30");
+        }
+        compare("at 100 by 30");
+    }
+}
+
 TEST_F(FrontEnds, ATerminalWithoutCursorAddressingIsRefusedAndLeftAsItWas) {
     const TerminalProgram program("interdig", "TERM=dumb");
     EXPECT_EQ(program.ExitStatus(), 1);
