@@ -79,7 +79,61 @@ std::string StarterFolder() {
     return {};
 }
 
+/// A range of lead bytes of UTF-8, with the range that the byte after it must fall in and the
+/// length of the sequence. Narrower second bytes rule out overlong forms, the surrogates and
+/// numbers past U+10FFFF.
+struct Utf8Form {
+    unsigned char lead_low, lead_high, second_low, second_high;
+    std::size_t length;
+};
+
+constexpr Utf8Form kUtf8Forms[] = {
+    {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3}, {0xE1, 0xEC, 0x80, 0xBF, 3},
+    {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3}, {0xF0, 0xF0, 0x90, 0xBF, 4},
+    {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+};
+
+/// The length of the valid UTF-8 sequence that `text` starts with a byte of 0x80 or more, or 0.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [text](std::size_t at) {
+        return at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+    };
+    for (const Utf8Form& form : kUtf8Forms) {
+        if (byte(0) < form.lead_low || byte(0) > form.lead_high) continue;
+        if (byte(1) < form.second_low || byte(1) > form.second_high) return 0;
+        for (std::size_t at = 2; at < form.length; ++at) {
+            if (byte(at) < 0x80 || byte(at) > 0xBF) return 0;
+        }
+        return form.length;
+    }
+    return 0;
+}
+
 }  // namespace
+
+std::string Visible(std::string_view text) {
+    std::string visible;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : Utf8Length(text.substr(at));
+        const std::string_view piece = text.substr(at, std::max<std::size_t>(length, 1));
+        at += piece.size();
+        // The C1 controls, U+0080 to U+009F, are C2 80 to C2 9F.
+        const bool is_c1 =
+            length == 2 && lead == 0xC2 && static_cast<unsigned char>(piece[1]) < 0xA0;
+        if (length != 0 && !is_c1 && lead >= 0x20 && lead != 0x7F && lead != '\\') {
+            visible += piece;
+            continue;
+        }
+        for (const char byte : piece) {
+            const auto code = static_cast<unsigned char>(byte);
+            visible +=
+                {'\\', static_cast<char>('0' + (code >> 6)),
+                 static_cast<char>('0' + ((code >> 3) & 7)), static_cast<char>('0' + (code & 7))};
+        }
+    }
+    return visible;
+}
 
 void NameCauses(std::string_view program) {
     TheCauses().program = program;
@@ -88,7 +142,7 @@ void NameCauses(std::string_view program) {
 
 void TellCause(std::string_view cause) {
     Causes& causes = TheCauses();
-    std::string line = causes.program + ": " + std::string(cause) + "\n";
+    std::string line = causes.program + ": " + Visible(cause) + "\n";
     if (causes.held) {
         causes.waiting.push_back(std::move(line));
     } else {

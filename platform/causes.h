@@ -12,8 +12,14 @@ namespace zuv {
 /// At a program's start: from now on, lines begin with its name.
 void NameCauses(std::string_view program);
 
-/// Says `cause` on a line of its own.
+/// Says `cause` on a line of its own, made `Visible`: a cause quotes names from outside.
 void TellCause(std::string_view cause);
+
+/// `text` as plain text that steers no terminal: each C0 control, DEL, C1 control (as a
+/// character or as a lone byte) and byte that is no part of valid UTF-8 is written as a backslash
+/// and three octal digits, "\033", and so is the backslash itself, so that the form reads back
+/// one way. Printable UTF-8, "ü" for one, stays as it is.
+std::string Visible(std::string_view text);
 
 /// Holds the lines back, while the screen is on the terminal of standard error.
 void HoldCauses();

@@ -3,7 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <string>
 
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
@@ -31,6 +33,59 @@ TEST_F(Causes, AComPortThatLeadsNowhereIsNamedOncePerStart) {
     program.Press("Escape");
     ASSERT_TRUE(program.Shows("Tracking Modes"));
     EXPECT_EQ(program.Errors(), line);
+}
+
+/// Targets for a link that would steer the terminal if they reached it as they are, and how the
+/// tracker's cause must write them.
+struct Steering {
+    const char* target;
+    const char* shown;
+};
+
+constexpr Steering kSteering[] = {
+    {"\033]2;forged title\a\033[2J\033[31mred", "\\033]2;forged title\\007\\033[2J\\033[31mred"},
+    {"gone\nZUVQuor: the antenna is parked", "gone\\012ZUVQuor: the antenna is parked"},
+};
+
+/// The tracker's warning of a port that it could not open.
+constexpr const char* kNoPort = "is not available on this computer";
+
+std::string CauseOf(const Steering& link) {
+    return std::string("ZUVQuor: COM1 -> ") + link.shown + ": No such file or directory";
+}
+
+TEST_F(Causes, ALinkThatWouldSteerTheTerminalIsNamedOnALineOfPlainText) {
+    CopyStarterFiles();
+    for (const Steering& link : kSteering) {
+        fs::remove("COM1");
+        fs::create_symlink(link.target, "COM1");
+        const TerminalProgram program("ZUVQuor");
+        // The port is tried before its warning, and not again until a tracking screen.
+        ASSERT_TRUE(program.Shows(kNoPort));
+        EXPECT_EQ(program.Errors(), CauseOf(link) + "\n");
+    }
+}
+
+TEST_F(Causes, ALinkThatWouldSteerTheTerminalLeavesItsTitleAndContentsAlone) {
+    CopyStarterFiles();
+    for (const Steering& link : kSteering) {
+        fs::remove("COM1");
+        fs::create_symlink(link.target, "COM1");
+        const TerminalProgram program("ZUVQuor", "", ErrorsGo::ToThePane);
+        const std::string title = program.Tmux("display -p '#{pane_title}'");
+        ASSERT_TRUE(program.Shows(kNoPort));
+        program.Press("C-c");
+        EXPECT_EQ(program.ExitStatus(), 128 + SIGINT);
+        // Joined, as a line longer than the pane is wrapped.
+        EXPECT_TRUE(Eventually([&] {
+            return program.Tmux("capture-pane -p -J").find(CauseOf(link)) != std::string::npos;
+        })) << "cleared or forged:\n"
+            << program.Tmux("capture-pane -p -J");
+        EXPECT_EQ(program.Tmux("display -p '#{pane_title}'"), title);
+        EXPECT_THAT(program.Tmux("capture-pane -p -e"),
+                    ::testing::Not(::testing::HasSubstr("\033[")))
+            << "no colour";
+    }
 }
 
 /// Prints a design twice into an LPT1 that is a directory, and leaves.
@@ -67,14 +122,29 @@ TEST_F(Causes, WaitForTheEndWhenTheyWouldWriteOnTheScreen) {
     EXPECT_TRUE(on_screen.Shows(line));
 }
 
+/// What the planner says in a folder without data files, which it names as `folder`.
+std::string CausesOfAnEmptyFolder(const std::string& folder) {
+    return "ZUV: File ZUV0.DAT not found on Disk !! (looked for in " + folder +
+           ")\nZUV: " + folder +
+           " holds none of the data files: start in a copy of the starter files, which are in " +
+           fs::canonical(ZUV_STARTER_DIR).string() + "\n";
+}
+
 TEST_F(Causes, AFolderWithoutDataFilesIsNamedWithTheStarterFiles) {
     const std::string folder = fs::current_path();
     const TerminalProgram program("ZUV");
     EXPECT_EQ(program.ExitStatus(), 1);
-    EXPECT_EQ(program.Errors(),
-              "ZUV: File ZUV0.DAT not found on Disk !! (looked for in " + folder + ")\nZUV: " +
-                  folder + " holds none of the data files: start in a copy of the starter files, " +
-                  "which are in " + fs::canonical(ZUV_STARTER_DIR).string() + "\n");
+    EXPECT_EQ(program.Errors(), CausesOfAnEmptyFolder(folder));
+}
+
+TEST_F(Causes, AFolderThatWouldSteerTheTerminalIsNamedInPlainText) {
+    const std::string parent = fs::current_path();
+    fs::create_directory("\033[31mred\nZUV: forged");
+    fs::current_path("\033[31mred\nZUV: forged");
+    const std::string folder = parent + "/\\033[31mred\\012ZUV: forged";
+    const TerminalProgram program("ZUV");
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_EQ(program.Errors(), CausesOfAnEmptyFolder(folder));
 }
 
 }  // namespace
