@@ -109,6 +109,18 @@ std::size_t Utf8Length(std::string_view text) {
     return 0;
 }
 
+/// The escape of one byte: as in C for a backslash and the controls that have a letter there,
+/// and otherwise a backslash and three octal digits.
+std::string Escaped(unsigned char code) {
+    constexpr std::string_view kControls = "\a\b\t\n\v\f\r\\";
+    constexpr std::string_view kLetters = "abtnvfr\\";
+    if (const std::size_t at = kControls.find(static_cast<char>(code)); at != kControls.npos) {
+        return {'\\', kLetters[at]};
+    }
+    return {'\\', static_cast<char>('0' + (code >> 6)), static_cast<char>('0' + ((code >> 3) & 7)),
+            static_cast<char>('0' + (code & 7))};
+}
+
 }  // namespace
 
 std::string Visible(std::string_view text) {
@@ -126,10 +138,7 @@ std::string Visible(std::string_view text) {
             continue;
         }
         for (const char byte : piece) {
-            const auto code = static_cast<unsigned char>(byte);
-            visible +=
-                {'\\', static_cast<char>('0' + (code >> 6)),
-                 static_cast<char>('0' + ((code >> 3) & 7)), static_cast<char>('0' + (code & 7))};
+            visible += Escaped(static_cast<unsigned char>(byte));
         }
     }
     return visible;

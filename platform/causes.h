@@ -16,9 +16,10 @@ void NameCauses(std::string_view program);
 void TellCause(std::string_view cause);
 
 /// `text` as plain text that steers no terminal: each C0 control, DEL, C1 control (as a
-/// character or as a lone byte) and byte that is no part of valid UTF-8 is written as a backslash
-/// and three octal digits, "\033", and so is the backslash itself, so that the form reads back
-/// one way. Printable UTF-8, "ü" for one, stays as it is.
+/// character or as a lone byte) and byte that is no part of valid UTF-8 is written as an escape,
+/// as in C: "\r" for the controls that have a letter there, and otherwise a backslash and three
+/// octal digits, "\033". A backslash itself is written twice, so that the form reads back one way.
+/// Printable UTF-8, "ü" for one, stays as it is.
 std::string Visible(std::string_view text);
 
 /// Holds the lines back, while the screen is on the terminal of standard error.

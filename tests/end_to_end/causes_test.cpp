@@ -43,8 +43,8 @@ struct Steering {
 };
 
 constexpr Steering kSteering[] = {
-    {"\033]2;forged title\a\033[2J\033[31mred", "\\033]2;forged title\\007\\033[2J\\033[31mred"},
-    {"gone\nZUVQuor: the antenna is parked", "gone\\012ZUVQuor: the antenna is parked"},
+    {"\033]2;forged title\a\033[2J\033[31mred", "\\033]2;forged title\\a\\033[2J\\033[31mred"},
+    {"gone\nZUVQuor: the antenna is parked", "gone\\nZUVQuor: the antenna is parked"},
 };
 
 /// The tracker's warning of a port that it could not open.
@@ -141,7 +141,7 @@ TEST_F(Causes, AFolderThatWouldSteerTheTerminalIsNamedInPlainText) {
     const std::string parent = fs::current_path();
     fs::create_directory("\033[31mred\nZUV: forged");
     fs::current_path("\033[31mred\nZUV: forged");
-    const std::string folder = parent + "/\\033[31mred\\012ZUV: forged";
+    const std::string folder = parent + "/\\033[31mred\\nZUV: forged";
     const TerminalProgram program("ZUV");
     EXPECT_EQ(program.ExitStatus(), 1);
     EXPECT_EQ(program.Errors(), CausesOfAnEmptyFolder(folder));

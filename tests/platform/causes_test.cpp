@@ -36,22 +36,21 @@ std::optional<std::string> GroupNotJoined(const char* file) {
     return found;
 }
 
-TEST(Visible, WritesWhatCouldSteerATerminalInOctalAndKeepsPrintableText) {
+TEST(Visible, WritesWhatCouldSteerATerminalAsEscapesAndKeepsPrintableText) {
     struct Case {
         std::string_view text, visible, what;
     };
     using namespace std::string_view_literals;
     const Case cases[] = {
-        {"\033]2;title\a\033[2J\033[31m", "\\033]2;title\\007\\033[2J\\033[31m", "C0 controls"},
-        {"gone\r\nZUV: parked\t\0x"sv, "gone\\015\\012ZUV: parked\\011\\000x",
-         "line ends, tab, NUL"},
+        {"\033]2;title\a\033[2J\033[31m", "\\033]2;title\\a\\033[2J\\033[31m", "C0 controls"},
+        {"gone\r\nZUV: parked\t\0x"sv, "gone\\r\\nZUV: parked\\t\\000x", "line ends, tab, NUL"},
         {"a\177b", "a\\177b", "DEL"},
         {"\u0085\u009B31m", "\\302\\205\\302\\23331m", "C1 controls as characters"},
         {"\23331m\205", "\\23331m\\205", "C1 controls as lone bytes"},
         {"\xC3(\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82",
          "\\303(\\300\\257\\355\\240\\200\\364\\220\\200\\200\\342\\202",
          "a broken, an overlong, a surrogate, one past U+10FFFF, one cut short"},
-        {"C:\\033", "C:\\134033", "a backslash, which would read as an escape"},
+        {"C:\\033", "C:\\\\033", "a backslash, which would read as an escape"},
         {"Grüße ± € \U0001F4E1 \u00A0", "Grüße ± € \U0001F4E1 \u00A0", "printable UTF-8"},
     };
     for (const Case& c : cases) {
