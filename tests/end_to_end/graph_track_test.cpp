@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "platform/graphics/image.h"
 #include "tests/end_to_end/desktop.h"
@@ -6,6 +8,7 @@
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
 #include "tracker/graph/state.h"
+#include "tracker/setup.h"
 
 namespace zuv::test {
 namespace {
@@ -140,6 +143,54 @@ TEST_F(GraphTrackInAWindow, LosingTheDisplayInMidMoveStopsTheMotors) {
     tracker.EndDisplay();
     EXPECT_TRUE(tracker.ExitStatus());
     EXPECT_TRUE(ComesToRest(box));
+}
+
+TEST_F(GraphTrackInAWindow, TracksWithABoxWithoutEncodersWhoseProbeReplyWas0) {
+    using tracker::Sensing;
+    struct Case {
+        const char* box;
+        Sensing sensing;
+        SimulatedBox::Sensors sensors;
+        double azimuth;
+        int target;  ///< the azimuth typed, in degrees
+    };
+    const Case cases[] = {
+        {"a potentiometer at its 0 V end", Sensing::Analog, SimulatedBox::Sensors::Potentiometers,
+         0, 20},
+        {"a pulse sensor that is on", Sensing::Pulse, SimulatedBox::Sensors::Pulses, 180.25, 200},
+    };
+    for (const Case& one : cases) {
+        tracker::filedata setup = tracker::DecodeSetup(SlurpBytes(tracker::kSetupFile));
+        setup.DigAnalog = one.sensing;
+        Spill(tracker::kSetupFile, tracker::EncodeSetup(setup));
+        SimulatedBox antenna = Antenna();
+        antenna.sensors = one.sensors;
+        antenna.probe_reply = 0;
+        antenna.az.position = one.azimuth;
+        antenna.az.pulses_per_turn = static_cast<double>(setup.az.PulsesPerDegree.Value());
+        antenna.el.pulses_per_turn = static_cast<double>(setup.el.PulsesPerDegree.Value());
+        BoxOnPty box(antenna);
+        const WindowProgram tracker("ZUVQuor");
+        ASSERT_NO_FATAL_FAILURE(PassTheSplash(tracker));
+
+        // Only the automatic tracking screen takes a typed target. It goes by the probe.
+        tracker.Press("t a");
+        ASSERT_TRUE(tracker.Shows("Interface NOT Connected")) << one.box;
+        tracker.Press("F2 F10");
+        ASSERT_TRUE(tracker.Shows("Azimuth")) << one.box;
+        for (const char digit : std::to_string(one.target)) {
+            tracker.Press(std::string(1, digit));
+        }
+        tracker.Press("Return 1 5 Return Escape g");
+        ASSERT_TRUE(ComesToShow(tracker, Red, kPlotArea)) << one.box << ": the grid";
+        tracker.Press("F3");
+        EXPECT_TRUE(Eventually([&] {
+            return box.With([&](SimulatedBox& it) {
+                return !it.AnyMotorRuns() && std::abs(it.az.position - one.target) < 3 &&
+                       std::abs(it.el.position - 15) < 1;
+            });
+        })) << one.box;
+    }
 }
 
 }  // namespace

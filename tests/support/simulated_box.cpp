@@ -120,7 +120,7 @@ std::uint8_t SimulatedBox::Reading(std::uint8_t command) const {
     const bool pulses = sensors == Sensors::Pulses;
     switch (command) {
         case 0x80:
-            if (sensors != Sensors::Encoders) return 0xFF;
+            if (sensors != Sensors::Encoders) return probe_reply;
             return EncoderDigit(az.position, 10) << 4 | EncoderDigit(az.position, 100);
         case 0xA0: return EncoderDigit(az.position, 1000) << 4 | EncoderDigit(az.position, 1);
         case 0xC0: return EncoderDigit(el.position, 10) << 4 | EncoderDigit(el.position, 100);

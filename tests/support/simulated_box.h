@@ -70,6 +70,9 @@ public:
     SimulatedRotator az;
     SimulatedRotator el{.at_5v = 90};
     Sensors sensors = Sensors::Potentiometers;
+    /// Without encoders, what the probe is answered by. A box that gives it the azimuth line gives
+    /// 0 from a potentiometer at its 0 V end, or from a pulse sensor that is on.
+    std::uint8_t probe_reply = 0xFF;
     SimulatedReceiver receiver;
 
     /// How many more replies it gives before it falls silent; it still obeys.

@@ -298,7 +298,8 @@ TEST_F(Tracker, SilentEncodersRefuseTrackingAndLeaveTheMenuAsItWas) {
     EXPECT_TRUE(Shows("Interface NOT Connected")) << "pulse sensing starts regardless";
 }
 
-TEST_F(Tracker, WithoutEncodersASilentBoxLetsBothModesStartWithoutIt) {
+/// Graph Track tries the box once more, and leaves when that exchange times out.
+TEST_F(Tracker, WithoutEncodersASilentBoxLetsBothModesStartAndGraphTrackStopsItsMotors) {
     for (const Sensing sensing : {Sensing::Analog, Sensing::Pulse}) {
         setup.DigAnalog = sensing;
         StartAtBar();
@@ -306,12 +307,21 @@ TEST_F(Tracker, WithoutEncodersASilentBoxLetsBothModesStartWithoutIt) {
         Press("T", "A");
         Pass(1s);
         EXPECT_TRUE(Shows("Interface NOT Connected")) << static_cast<int>(sensing);
+
+        // It hears and obeys, but no longer answers, and has kept its motors running.
+        box.unplugged = false;
+        box.replies_left = 0;
+        box.az.Switch(1);
+        box.el.Switch(1);
+        box.TakeCommands();
         TypeAhead(EscapeKey, "G");
         Pass(2s);
         EXPECT_FALSE(Shows("The BRELK Interface is not working or it"));
+        EXPECT_THAT(box.TakeCommands(), ElementsAre(0, 0, 16)) << static_cast<int>(sensing);
+        EXPECT_FALSE(box.AnyMotorRuns());
         Settle();
         EXPECT_TRUE(Shows("Graph Track")) << "back at the menu";
-        box.unplugged = false;
+        box.replies_left.reset();
     }
 }
 

@@ -43,6 +43,10 @@ void BoxLink::Initialise_Port(Port port, Sensing sensing) {
     if (cut_off_) RepeatStops();
 }
 
+void BoxLink::ClearInterfaceError() {
+    if (state_ == State::Silent && uart_.LineStatus() != kNoUart) state_ = State::Answering;
+}
+
 std::optional<std::uint8_t> BoxLink::GetData(Channel channel) {
     if (state_ != State::Answering) Delay(kExchangeTime);
     return Exchange(static_cast<std::uint8_t>(channel));

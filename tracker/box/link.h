@@ -72,6 +72,10 @@ public:
     /// The port has no UART.
     bool Com_Port_Error() const { return state_ == State::NoUart; }
 
+    /// Leaves it to the next exchange whether the box answers, as one may that has failed the probe
+    /// with a reply of 0. A device that has vanished stays silent.
+    void ClearInterfaceError();
+
 private:
     enum class State { NoUart, Silent, Answering };
 

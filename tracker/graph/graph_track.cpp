@@ -365,6 +365,9 @@ void GraphTrack::ProcessPlot() {
 void GraphRoutines(filedata& setup, BoxLink& link, Drive& drive, TargetSelection& target,
                    GraphState& graph, Real SpeedFactor) {
     if (DisplayAdapter() == Adapter::Vga) {
+        // The probe takes a potentiometer at its 0 V end, or a pulse sensor that is on, for no box.
+        // Graph Track tries the box all the same, and leaves when it falls silent.
+        link.ClearInterfaceError();
         GraphTrack(setup, link, drive, target, graph, SpeedFactor).Run();
     } else {
         TrackingView unseen;

@@ -142,6 +142,8 @@ TEST_F(LinkTest, ADeviceThatVanishedStaysASilentBoxUntilItIsBack) {
     front.serial_lines = nullptr;
     link.Initialise_Port(Port::Com3, Sensing::Analog);
     EXPECT_TRUE(link.Interface_Error());
+    link.ClearInterfaceError();
+    EXPECT_TRUE(link.Interface_Error()) << "as Graph Track finds it";
     EXPECT_EQ(link.GetData(Channel::Azimuth), std::nullopt);
 }
 
