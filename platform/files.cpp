@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
-#include <signal.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t kKeptModeBits = S_ISUID | S_ISGID | S_ISVTX | ACCESSPERMS;
 
 std::set<std::string> DirectoryNames() {
     std::set<std::string> names;
@@ -75,42 +75,125 @@ bool WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-/// The temporary that this process writes beside `target` while it saves.
-fs::path TemporaryFor(const fs::path& target) {
+/// The temporaries of a save of `target` are ".NAME.<number>.tmp" beside it; the number is the
+/// writer's process id, or the next one free when a save elsewhere holds that name.
+fs::path TemporaryFor(const fs::path& target, long number) {
     return target.parent_path() /
-           ("." + target.filename().string() + "." + std::to_string(getpid()) + ".tmp");
+           ("." + target.filename().string() + "." + std::to_string(number) + ".tmp");
 }
 
-/// The process that wrote a temporary of a save, from its name ".NAME.<pid>.tmp"; 0 for a name
-/// of any other form.
-pid_t WriterOf(const std::string& name) {
+/// Whether `name` is that of a temporary of a save of the file `target_name`.
+bool IsTemporaryOf(std::string_view name, std::string_view target_name) {
+    const std::string start = "." + std::string(target_name) + ".";
     constexpr std::string_view kEnd = ".tmp";
-    if (!name.starts_with('.') || !name.ends_with(kEnd)) return 0;
-    const std::string_view stem = std::string_view(name).substr(0, name.size() - kEnd.size());
-    const std::size_t dot = stem.rfind('.');
-    if (dot == std::string_view::npos || dot == 0) return 0;
-    const std::string_view digits = stem.substr(dot + 1);
-    if (digits.empty() || digits.size() > 9 ||
-        !std::ranges::all_of(digits,
-                             [](unsigned char digit) { return std::isdigit(digit) != 0; })) {
-        return 0;
-    }
-    return static_cast<pid_t>(std::stol(std::string(digits)));
+    if (!name.starts_with(start) || !name.ends_with(kEnd)) return false;
+    const std::string_view number =
+        name.substr(start.size(), name.size() - start.size() - kEnd.size());
+    return !number.empty() && std::ranges::all_of(number, [](unsigned char digit) {
+        return std::isdigit(digit) != 0;
+    });
 }
 
-/// A save that was killed leaves its temporary behind, and no later save would take that name
-/// again. Those of processes that are gone are removed; one of a process that lives, or that
-/// belongs to someone else, may be a save in progress and stays.
-void RemoveLeftovers(const fs::path& directory) {
+enum class Mark { Taken, HeldElsewhere, Unavailable };
+
+/// A writer holds a lock on its temporary from its creation until after the rename, and the host
+/// lets it go when the writer ends, however it ends. The lock belongs to the open file, not to a
+/// process number, so it tells a save in progress in another PID namespace or on another machine
+/// that shares the folder (NFS carries it) from what a killed save left.
+Mark TakeMark(const FileDescriptor& file) {
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (fcntl(file.Get(), F_OFD_SETLK, &lock) == 0) return Mark::Taken;
+    return errno == EAGAIN || errno == EACCES ? Mark::HeldElsewhere : Mark::Unavailable;
+}
+
+bool IsSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Whether `path` still names the open file, which a cleaner may have removed between its creation
+/// and its lock.
+bool StillNamedBy(const FileDescriptor& file, const fs::path& path) {
+    struct stat opened {};
+    struct stat named {};
+    return fstat(file.Get(), &opened) == 0 && lstat(path.c_str(), &named) == 0 &&
+           IsSameFile(opened, named);
+}
+
+/// A killed save leaves its temporary behind. Those of saves of `target` whose lock can be taken
+/// are removed while it is held; one that this process may not write, or whose lock the folder
+/// cannot keep, stays, since nothing tells whether its writer is gone.
+void RemoveLeftovers(const fs::path& target) {
     std::error_code error;
-    for (fs::directory_iterator entry(directory, error), end; entry != end;
+    for (fs::directory_iterator entry(target.parent_path(), error), end; entry != end;
          entry.increment(error)) {
-        const pid_t writer = WriterOf(entry->path().filename().string());
-        if (writer > 0 && writer != getpid() && kill(writer, 0) != 0 && errno == ESRCH &&
-            entry->is_regular_file(error) && !entry->is_symlink(error)) {
-            unlink(entry->path().c_str());
+        const fs::path& path = entry->path();
+        if (!IsTemporaryOf(path.filename().string(), target.filename().string()) ||
+            !entry->is_regular_file(error) || entry->is_symlink(error)) {
+            continue;
+        }
+        const FileDescriptor file(
+            open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        // After the lock, the name must still be that file's: another cleaner may have removed it
+        // and a new save taken the name.
+        if (file && TakeMark(file) == Mark::Taken && StillNamedBy(file, path)) {
+            unlink(path.c_str());
         }
     }
+}
+
+/// A temporary beside `target` that this process has created and holds the lock on.
+struct Temporary {
+    FileDescriptor file;
+    fs::path path;
+};
+
+Temporary CreateTemporary(const fs::path& target) {
+    constexpr int kMostSavesAtOnce = 100;
+    const long first = getpid();
+    for (long number = first; number < first + kMostSavesAtOnce; ++number) {
+        Temporary temporary{FileDescriptor(), TemporaryFor(target, number)};
+        temporary.file = FileDescriptor(
+            open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+        if (!temporary.file) {
+            if (errno == EEXIST) continue;
+            return temporary;
+        }
+        // A folder that keeps no locks has no leftovers removed either, so the save goes on
+        // unmarked. A cleaner that holds the lock, or has removed the file already, owns the name.
+        const Mark mark = TakeMark(temporary.file);
+        if (mark != Mark::HeldElsewhere && StillNamedBy(temporary.file, temporary.path)) {
+            return temporary;
+        }
+    }
+    errno = EEXIST;
+    return {FileDescriptor(), {}};
+}
+
+/// Gives the temporary the owner, group and mode of the file it replaces. Owner and group go first,
+/// since a change of owner clears the set-user-id and set-group-id bits.
+bool KeepOwnerAndMode(const FileDescriptor& file, const struct stat& old) {
+    struct stat made {};
+    if (fstat(file.Get(), &made) != 0) return false;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        fchown(file.Get(), old.st_uid, old.st_gid) != 0) {
+        return false;
+    }
+    fchmod(file.Get(), old.st_mode & kKeptModeBits);
+    return true;
+}
+
+/// A file that belongs to someone this process cannot give a file to would pass to this process if
+/// it were replaced, and its owner could no longer save it; so it is written where it stands, as
+/// editors do. Only here could a kill in the middle of the write leave part of each.
+IoResult WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
+    const FileDescriptor file(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file || !WriteAll(file, bytes) ||
+        ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 || fsync(file.Get()) != 0) {
+        return WriteError();
+    }
+    return IoResult::Ok;
 }
 
 void FlushDirectory(const fs::path& path) {
@@ -154,17 +237,17 @@ IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes)
         return IoResult::WriteProtected;
     }
 
-    RemoveLeftovers(target.parent_path());
-    const fs::path beside = TemporaryFor(target);
-    unlink(beside.c_str());
-    const FileDescriptor file(
-        open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
-    if (!file) return WriteError();
-    if (existed) fchmod(file.Get(), old.st_mode & ACCESSPERMS);
-    if (!WriteAll(file, bytes) || fsync(file.Get()) != 0 ||
-        rename(beside.c_str(), target.c_str()) != 0) {
+    RemoveLeftovers(target);
+    const Temporary temporary = CreateTemporary(target);
+    if (!temporary.file) return WriteError();
+    if (existed && !KeepOwnerAndMode(temporary.file, old)) {
+        unlink(temporary.path.c_str());
+        return WriteInPlace(target, bytes);
+    }
+    if (!WriteAll(temporary.file, bytes) || fsync(temporary.file.Get()) != 0 ||
+        rename(temporary.path.c_str(), target.c_str()) != 0) {
         const IoResult result = WriteError();
-        unlink(beside.c_str());
+        unlink(temporary.path.c_str());
         return result;
     }
     FlushDirectory(target.parent_path());

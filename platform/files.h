@@ -37,8 +37,9 @@ FileContents ReadFile(std::string_view name, std::size_t limit);
 FileContents ReadLastRecord(std::string_view name, std::size_t record_size);
 
 /// The one way to save: writes beside the file, flushes and renames, so that a failure or a kill
-/// at any moment leaves the old file or the new one. What killed saves of the folder left beside
-/// their files goes with the next save.
+/// at any moment leaves the old file or the new one. The file keeps its owner, group and mode; one
+/// whose owner this process cannot keep is written in place instead. What killed saves of the same
+/// file left beside it goes with the next save; nothing else in the folder is touched.
 [[nodiscard]] IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes);
 
 [[nodiscard]] IoResult RemoveFile(std::string_view name);

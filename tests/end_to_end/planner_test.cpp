@@ -1,16 +1,22 @@
 // The two editions of the planner, run in a terminal on the starter files.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <list>
 #include <set>
+#include <sstream>
 #include <thread>
 
 #include "astro/setup/planner_setup.h"
 #include "console/clock_line.h"
 #include "planner/database/member.h"
 #include "platform/random.h"
+#include "tests/support/other_saves.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
 
@@ -150,6 +156,11 @@ TEST_F(RealPlanner, AMissingOrFaultyFileEndsItWithStatusOneAndAMessage) {
     }
 }
 
+/// From the General Setup pull-down: the season toggled and the set-up saved.
+constexpr const char* kSeasonSaved = "ls";
+/// From the DX Locations pull-down: a station added and deleted again, each saved.
+constexpr const char* kStationAddedAndDeleted = "aA\rB\r\r\r\r\rn\r\r\red421\r";
+
 /// Has the planner repeat `cycle` in a pull-down, and kills it soon after it first saves `file`.
 void KillWhileSaving(const std::string& menu, const std::string& cycle, std::string_view file,
                      Random& random) {
@@ -186,16 +197,19 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
     Random random(1);
     for (int round = 0; round < 20; ++round) {
         CopyStarterFiles();
-        KillWhileSaving("g", "ls", kSetupFile, random);
+        KillWhileSaving("g", kSeasonSaved, kSetupFile, random);
         ASSERT_THAT(SlurpBytes(kSetupFile), AnyOf(winter, summer));
-        KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\red421\r", kDatabaseFile, random);
+        KillWhileSaving("d", kStationAddedAndDeleted, kDatabaseFile, random);
         ASSERT_THAT(SlurpBytes(kDatabaseFile), AnyOf(main_base, one_more));
     }
 
+    // A save takes away what killed saves of its own file left, so both files are saved once more.
     const TerminalProgram next("ZUV");
     LeaveTitles(next);
     next.Type("gs");
     LeaveBehind(next, "Save Set up");
+    next.Type(std::string("d") + kStationAddedAndDeleted);
+    LeaveBehind(next, "Add a New QTH");
     Quit(next);
     std::set<std::string> left;
     for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
@@ -206,6 +220,100 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
         starter.insert(entry.path().filename());
     }
     EXPECT_EQ(left, starter);
+}
+
+/// Starts the planner, saves the set-up with the other season and quits; `before` runs once the
+/// program has started, given its process id.
+void SaveTheOtherSeason(
+    const std::string& environment = "", const std::function<void(pid_t)>& before = [](pid_t) {}) {
+    const TerminalProgram program("ZUV", environment);
+    LeaveTitles(program);
+    before(program.Pid());
+    program.Type(std::string("g") + kSeasonSaved);
+    LeaveBehind(program, "Save Set up");
+    Quit(program);
+}
+
+Season SavedSeason(const fs::path& setup) { return DecodeSetup(SlurpBytes(setup)).T; }
+
+TEST_F(RealPlanner, ASaveTakesAwayWhatKilledSavesOfItsOwnFileLeftAndNothingElse) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "the set-up file is a link" : "the set-up file is in the folder");
+        CopyStarterFiles();
+        const fs::path folder = linked ? "elsewhere" : ".";
+        if (linked) {
+            fs::create_directory(folder);
+            fs::rename(kSetupFile, folder / kSetupFile);
+            fs::create_symlink(folder / kSetupFile, kSetupFile);
+        }
+        const std::string gone = std::to_string(GonePid());
+        const fs::path leftover = folder / (".ZUV0.DAT." + gone + ".tmp");
+        Spill(leftover, "half");
+        std::vector<fs::path> others;
+        for (const fs::path& place : std::set<fs::path>{".", folder}) {
+            for (const std::string& name : {".notes.txt.", ".bashrc."}) {
+                others.push_back(place / (name + gone + ".tmp"));
+                Spill(others.back(), "not ours");
+                // As root they are another user's, which a save may remove as easily as its own.
+                if (geteuid() == 0) ASSERT_EQ(chown(others.back().c_str(), 65534, 65534), 0);
+            }
+        }
+        std::vector<fs::path> in_progress;
+        std::list<LiveSave> live;
+        SaveTheOtherSeason("", [&](pid_t planner) {
+            // One names a process that has gone, as a save in another PID namespace may, and one
+            // the planner's own number.
+            for (const pid_t writer : {GonePid(), planner}) {
+                in_progress.push_back(folder / (".ZUV0.DAT." + std::to_string(writer) + ".tmp"));
+                live.emplace_back(in_progress.back());
+            }
+        });
+
+        EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
+        EXPECT_FALSE(fs::exists(leftover)) << leftover;
+        for (const fs::path& path : others)
+            EXPECT_EQ(Slurp(path), "not ours") << path;
+        for (const fs::path& path : in_progress)
+            EXPECT_EQ(Slurp(path), "half") << path;
+    }
+}
+
+TEST_F(RealPlanner, ASaveKeepsTheOwnerGroupAndModeOfTheFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the set-up file to another user";
+    struct Case {
+        std::string saver;  ///< a command that runs the planner as someone else, or nothing
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+    };
+    constexpr uid_t kNobody = 65534;
+    const Case cases[] = {
+        {"", kNobody, kNobody, 0640},
+        {"", kNobody, kNobody, 02664},
+        {"", kNobody, kNobody, 07755},
+        // Someone who may write a file that is not theirs saves it in place, so it stays root's.
+        {"setpriv --reuid=65534 --regid=65534 --clear-groups", 0, 0, 0666},
+    };
+    fs::permissions(".", fs::perms::all);
+    for (const Case& c : cases) {
+        const auto octal = [](mode_t mode) {
+            std::ostringstream text;
+            text << std::oct << mode;
+            return text.str();
+        };
+        SCOPED_TRACE(c.saver + " " + octal(c.mode));
+        CopyStarterFiles();
+        ASSERT_EQ(chown(std::string(kSetupFile).c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(chmod(std::string(kSetupFile).c_str(), c.mode), 0);
+        SaveTheOtherSeason(c.saver);
+
+        struct stat saved {};
+        ASSERT_EQ(stat(std::string(kSetupFile).c_str(), &saved), 0);
+        EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
+        EXPECT_EQ(saved.st_uid, c.owner);
+        EXPECT_EQ(saved.st_gid, c.group);
+        EXPECT_EQ(octal(saved.st_mode & 07777), octal(c.mode));
+    }
 }
 
 }  // namespace

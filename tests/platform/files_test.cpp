@@ -3,13 +3,14 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <list>
 
 #include "platform/printer.h"
 #include "tests/support/machine_test.h"
+#include "tests/support/other_saves.h"
 
 namespace zuv::test {
 namespace {
@@ -62,24 +63,21 @@ TEST_F(Files, AreLeftAsTheyWereByAFailedSave) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
 }
 
-/// The process id of a child that has ended, which no process holds now.
-pid_t GonePid() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
-
-TEST_F(Files, TakeAwayWhatKilledSavesLeftButNotWhatALiveOneWrites) {
+TEST_F(Files, TakeAwayWhatKilledSavesOfTheSameFileLeftAndNothingElse) {
     const std::string gone = std::to_string(GonePid());
-    const std::string alive = std::to_string(getppid());
-    const std::string left[] = {".ZUV0.DAT." + gone + ".tmp", ".A.REC." + gone + ".tmp"};
-    const std::string kept[] = {".ZUV0.DAT." + alive + ".tmp", ".ZUV0.DAT.tmp", "." + gone + ".tmp",
-                                "ZUV0.DAT." + gone + ".tmp", ".ZUV0.DAT." + gone + "x.tmp"};
+    const std::string ours = std::to_string(getpid());
+    const std::string left[] = {".ZUV2.DAT." + gone + ".tmp", ".ZUV2.DAT." + ours + ".tmp",
+                                ".ZUV2.DAT." + std::to_string(getppid()) + ".tmp"};
+    const std::string kept[] = {
+        ".ZUV0.DAT." + gone + ".tmp",  ".zuv2.dat." + gone + ".tmp", ".ZUV2.DAT.tmp",
+        "." + gone + ".tmp",           "ZUV2.DAT." + gone + ".tmp",  ".ZUV2.DAT." + gone + "x.tmp",
+        ".ZUV2.DAT.X." + gone + ".tmp"};
     for (const std::string& name : left)
         Spill(name, "half");
     for (const std::string& name : kept)
         Spill(name, "other");
+    fs::create_directory(".ZUV2.DAT.1.tmp");
+    fs::create_symlink(kept[0], ".ZUV2.DAT.2.tmp");
     fs::create_directory("old");
     Spill("old/.B.REC." + gone + ".tmp", "half");
     Spill("old/B.REC", "old");
@@ -89,10 +87,27 @@ TEST_F(Files, TakeAwayWhatKilledSavesLeftButNotWhatALiveOneWrites) {
     for (const std::string& name : left)
         EXPECT_FALSE(fs::exists(name)) << name;
     for (const std::string& name : kept)
-        EXPECT_TRUE(fs::exists(name)) << name;
+        EXPECT_EQ(Slurp(name), "other") << name;
+    EXPECT_TRUE(fs::is_directory(".ZUV2.DAT.1.tmp"));
+    EXPECT_TRUE(fs::is_symlink(".ZUV2.DAT.2.tmp"));
     EXPECT_TRUE(fs::exists("old/.B.REC." + gone + ".tmp")) << "not the folder of this save";
     EXPECT_EQ(ReplaceFile("B.REC", Bytes{'n'}), IoResult::Ok);
     EXPECT_FALSE(fs::exists("old/.B.REC." + gone + ".tmp"));
+}
+
+TEST_F(Files, LeaveTheTemporaryOfASaveInProgressAndTakeAnotherName) {
+    // Saves in other PID namespaces, one of them under this process's own number.
+    const std::string names[] = {".ZUV2.DAT." + std::to_string(GonePid()) + ".tmp",
+                                 ".ZUV2.DAT." + std::to_string(getpid()) + ".tmp",
+                                 ".ZUV2.DAT." + std::to_string(getpid() + 1) + ".tmp"};
+    std::list<LiveSave> live;
+    for (const std::string& name : names)
+        live.emplace_back(name);
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes{'n'}), IoResult::Ok);
+    EXPECT_EQ(Slurp("ZUV2.DAT"), "n");
+    for (const std::string& name : names)
+        EXPECT_EQ(Slurp(name), "half") << name;
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 4);
 }
 
 using Printer = MachineTest;
