@@ -64,7 +64,19 @@ build() {
     fail "The build failed; the whole log is in $log."
 }
 
-# Runs every test of a build directory; further arguments go to CTest.
+# Runs every test of a build directory; further arguments go to CTest. Each test that skipped
+# itself is named at the end, with its reason.
 run_tests() {
-    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+    local status=0
+    ctest --test-dir "$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}" ||
+        status=$?
+    tell_skipped "$1/Testing/Temporary/LastTest.log"
+    return "$status"
+}
+
+# GoogleTest writes "FILE:LINE: Skipped", the reason on the next line, and later "[  SKIPPED ] NAME".
+tell_skipped() {
+    [[ -f $1 ]] || return 0
+    awk '/: Skipped$/ { getline reason }
+         /^\[  SKIPPED \] [^ ]+ \(/ { print "Skipped " $4 ": " reason }' "$1" >&2
 }

@@ -71,7 +71,7 @@ TEST(DeviceFailure, NamesTheDeviceWhereItLeadsAndWhy) {
         << "a group that it is in already is no advice";
 
     const std::optional<std::string> group = GroupNotJoined("tty");
-    if (!group) GTEST_SKIP() << "no group to give the device to";
+    if (!group) GTEST_SKIP() << "only root may give the device to a group that it is not in";
     EXPECT_EQ(DeviceFailure("COM2", EACCES),
               "COM2 -> tty: Permission denied (the group " + *group + " may open it)");
     fs::permissions("tty", fs::perms{0600});
