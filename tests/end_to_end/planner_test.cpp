@@ -251,7 +251,7 @@ TEST_F(RealPlanner, ASaveTakesAwayWhatKilledSavesOfItsOwnFileLeftAndNothingElse)
         Spill(leftover, "half");
         std::vector<fs::path> others;
         for (const fs::path& place : std::set<fs::path>{".", folder}) {
-            for (const std::string& name : {".notes.txt.", ".bashrc."}) {
+            for (const std::string name : {".notes.txt.", ".bashrc."}) {
                 others.push_back(place / (name + gone + ".tmp"));
                 Spill(others.back(), "not ours");
                 // As root they are another user's, which a save may remove as easily as its own.
@@ -271,10 +271,12 @@ TEST_F(RealPlanner, ASaveTakesAwayWhatKilledSavesOfItsOwnFileLeftAndNothingElse)
 
         EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
         EXPECT_FALSE(fs::exists(leftover)) << leftover;
-        for (const fs::path& path : others)
+        for (const fs::path& path : others) {
             EXPECT_EQ(Slurp(path), "not ours") << path;
-        for (const fs::path& path : in_progress)
+        }
+        for (const fs::path& path : in_progress) {
             EXPECT_EQ(Slurp(path), "half") << path;
+        }
     }
 }
 
