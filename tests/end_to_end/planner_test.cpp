@@ -251,11 +251,13 @@ TEST_F(RealPlanner, ASaveTakesAwayWhatKilledSavesOfItsOwnFileLeftAndNothingElse)
         Spill(leftover, "half");
         std::vector<fs::path> others;
         for (const fs::path& place : std::set<fs::path>{".", folder}) {
-            for (const std::string name : {".notes.txt.", ".bashrc."}) {
+            for (const char* const name : {".notes.txt.", ".bashrc."}) {
                 others.push_back(place / (name + gone + ".tmp"));
                 Spill(others.back(), "not ours");
                 // As root they are another user's, which a save may remove as easily as its own.
-                if (geteuid() == 0) ASSERT_EQ(chown(others.back().c_str(), 65534, 65534), 0);
+                if (geteuid() == 0) {
+                    ASSERT_EQ(chown(others.back().c_str(), 65534, 65534), 0);
+                }
             }
         }
         std::vector<fs::path> in_progress;
