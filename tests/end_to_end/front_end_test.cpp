@@ -109,6 +109,7 @@ TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
         std::vector<std::string> terminals = {"xterm"};
         terminals.insert(terminals.end(), std::begin(kDescriptions), std::end(kDescriptions));
         std::vector<std::unique_ptr<TerminalProgram>> programs;
+        programs.reserve(terminals.size());
         for (const std::string& terminal : terminals) {
             programs.push_back(std::make_unique<TerminalProgram>(tour.program, "TERM=" + terminal));
         }
