@@ -5,10 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <clocale>
+#include <cwchar>
 #include <memory>
+#include <optional>
 
 #include "platform/causes.h"
 #include "platform/code_page.h"
@@ -18,23 +22,26 @@
 #include "platform/host/terminal_line.h"
 #include "platform/program.h"
 
+// The terminal's description only: the screen is drawn here, cell by cell. Its header names every
+// capability as a macro, so no name below may be one of them.
 #define NCURSES_NOMACROS
 #include <curses.h>
+#include <term.h>
 
 namespace zuv {
 namespace {
 
 constexpr int kDimColours = 8;
 
-/// The terminal's numbers for the PC's first eight colours.
-constexpr std::array<short, kDimColours> kTerminalColours = {
-    COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+/// The terminal's numbers for the PC's first eight colours; its bright ones are these plus 8.
+constexpr std::array<int, kDimColours> kTerminalColours = {0, 4, 2, 6, 1, 5, 3, 7};
 
 // Cursor styles, for terminals that have them.
 constexpr int kOwnCursor = 0;
 constexpr int kBlockCursor = 1;
 constexpr int kUnderlineCursor = 3;
+
+constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
 
 /// The C locale says nothing about the terminal, and today's terminals speak UTF-8.
 void ChooseLocale() {
@@ -44,36 +51,56 @@ void ChooseLocale() {
     }
 }
 
+/// A sequence without the delays that slow terminals of old asked for, "$<5>".
+std::string Unpadded(std::string_view sequence) {
+    std::string result;
+    for (std::size_t at = 0; at < sequence.size();) {
+        const std::size_t delay = sequence.find("$<", at);
+        const std::size_t end = delay == std::string_view::npos ? delay : sequence.find('>', delay);
+        result += sequence.substr(at, delay - at);
+        at = end == std::string_view::npos ? sequence.size() : end + 1;
+    }
+    return result;
+}
+
 /// A control sequence of this terminal; empty when it has none of that name.
 std::string Capability(const char* name) {
     const char* sequence = tigetstr(name);
     if (reinterpret_cast<std::intptr_t>(sequence) <= 0) return {};
-    const std::string_view text = sequence;
-    return std::string(text.substr(0, text.find("$<")));  // without its padding
+    return sequence;
 }
 
-std::string CursorStyle(int style) {
-    const std::string pattern = Capability("Ss");
-    return pattern.empty() ? "" : tiparm(pattern.c_str(), style);
+bool Has(const char* name) { return tigetflag(name) > 0; }
+
+/// `pattern` with its parameters filled in, and without its delays.
+std::string Filled(const std::string& pattern, int first, int second = 0) {
+    return pattern.empty() ? "" : Unpadded(tiparm(pattern.c_str(), first, second));
 }
+
+std::string CursorStyle(int style) { return Filled(Capability("Ss"), style); }
+
+/// How a terminal's last column and corner are written.
+enum class Margin {
+    Plain,     ///< the cursor stays in the last column
+    Wraps,     ///< the cursor goes on to the next line; in the corner the page would scroll
+    Switched,  ///< wraps, but the wrap can be switched off for the corner
+    Inserted,  ///< wraps, and the corner is filled by inserting in the column before it
+    Left,      ///< wraps, with no way to fill the corner: it is left as it is
+};
 
 class Terminal : public HostFrontEnd {
 public:
     Terminal() {
         ChooseLocale();
-        // The size is the terminal's own: a stale LINES or COLUMNS must not override it, and many
-        // descriptions, as the Linux console's, give none.
-        use_env(false);
-        use_tioctl(true);
-        screen_.reset(newterm(nullptr, line_.Spool(), stdin));
-        if (!screen_ || Capability("cup").empty()) {
-            throw ProgramFailure("this terminal (see TERM) cannot show a full screen");
-        }
-        line_.SetFarewell(Capability("sgr0") + Capability("op") + CursorStyle(kOwnCursor) +
-                          Capability("cnorm") + LeaveScreen());
-        typeahead(-1);
-        nonl();
-        if (has_colors()) DefineColours();
+        int found = 0;
+        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) NoFullScreen();
+        description_.reset(cur_term);
+        move_ = Capability("cup");
+        if (move_.empty()) NoFullScreen();
+        TakeTheLanguage();
+        line_.SetFarewell(Unpadded(plain_ + Capability("op") + CursorStyle(kOwnCursor) +
+                                   Capability("cnorm") + LeaveScreen()));
+        line_.Send(Unpadded(Capability("smcup")));
         if (ShowsStandardError()) HoldCauses();
     }
 
@@ -85,12 +112,21 @@ public:
         if (!line_.Flush()) return;
         FollowSize();
         if (shown_ == display.text) return;
-        Paint(display.text);
+        line_.Send(Painted(display.text));
         shown_ = display.text;
-        line_.Flush();
     }
 
 private:
+    struct Place {
+        int x;
+        int y;
+        bool operator==(const Place&) const = default;
+    };
+
+    [[noreturn]] static void NoFullScreen() {
+        throw ProgramFailure("this terminal (see TERM) cannot show a full screen");
+    }
+
     /// Whether standard error writes to the terminal that shows the screen.
     static bool ShowsStandardError() {
         struct stat screen {};
@@ -105,97 +141,180 @@ private:
         return back.empty() ? Capability("clear") : back;
     }
 
-    /// Where a terminal has only eight colours, bold stands for the bright ones.
-    void DefineColours() {
-        start_color();
-        const bool has_bright =
-            COLORS >= kColourCount && COLORS <= 256 && COLOR_PAIRS >= kColourCount * kDimColours;
-        foregrounds_ = has_bright ? kColourCount : kDimColours;
-        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-        for (int bg = 0; bg < kDimColours; ++bg) {
-            for (int fg = 0; fg < foregrounds_; ++fg) {
-                const int bright = fg < kDimColours ? 0 : kDimColours;
-                init_pair(PairOf(fg, bg),
-                          static_cast<short>(kTerminalColours[fg - bright] + bright),
-                          kTerminalColours[bg]);
-            }
+    /// Reads what the description says of colours, looks and the last column. Where a terminal has
+    /// only eight colours, bold stands for the bright ones; where it has none, a menu is shown in
+    /// reverse and its selection underlined.
+    void TakeTheLanguage() {
+        plain_ = Unpadded(Capability("sgr0"));
+        bold_ = Unpadded(Capability("bold"));
+        blink_ = Unpadded(Capability("blink"));
+        reverse_ = Unpadded(Capability("rev"));
+        underline_ = Unpadded(Capability("smul"));
+        region_ = Capability("csr");
+        clear_ = Unpadded(Capability("clear"));
+        if (clear_.empty()) clear_ = Filled(move_, 0, 0) + Unpadded(Capability("ed"));
+
+        const int colours = tigetnum("colors");
+        foreground_ = Capability("setaf");
+        background_ = Capability("setab");
+        pc_order_ = foreground_.empty() || background_.empty();
+        if (pc_order_) {
+            // The older sequences number the colours as the PC does.
+            foreground_ = Capability("setf");
+            background_ = Capability("setb");
+        }
+        if (colours >= kDimColours && !foreground_.empty() && !background_.empty()) {
+            foregrounds_ = colours >= kColourCount && colours <= 256 && !pc_order_ ? kColourCount
+                                                                                   : kDimColours;
+        }
+
+        wrap_off_ = Unpadded(Capability("rmam"));
+        wrap_on_ = Unpadded(Capability("smam"));
+        insert_on_ = Unpadded(Capability("smir"));
+        insert_off_ = Unpadded(Capability("rmir"));
+        insert_one_ = Unpadded(Capability("ich1"));
+        if (insert_one_.empty()) insert_one_ = Filled(Capability("ich"), 1);
+        if (!Has("am") || Has("xenl")) {
+            // A terminal that holds the cursor at the margin scrolls only with the next character.
+            margin_ = Has("am") ? Margin::Wraps : Margin::Plain;
+        } else if (!wrap_off_.empty() && !wrap_on_.empty()) {
+            margin_ = Margin::Switched;
+        } else if ((!insert_on_.empty() && !insert_off_.empty()) || !insert_one_.empty()) {
+            margin_ = Margin::Inserted;
         }
     }
 
-    /// Pair 0 cannot be defined and is light grey on black.
-    short PairOf(int fg, int bg) const {
-        return static_cast<short>(bg * foregrounds_ + (fg ^ static_cast<int>(LightGrey)));
+    std::string Colours(int fg, int bg) const {
+        if (pc_order_) return Filled(foreground_, fg) + Filled(background_, bg);
+        const int bright = fg < kDimColours ? 0 : kDimColours;
+        return Filled(foreground_, kTerminalColours[fg - bright] + bright) +
+               Filled(background_, kTerminalColours[bg]);
     }
 
-    cchar_t CellOf(ScreenChars cell) const {
-        const int fg = static_cast<int>(cell.at.Foreground());
-        const Colour bg = cell.at.Background();
-        attr_t style = cell.at.Blinks() ? A_BLINK : A_NORMAL;
-        short pair = 0;
-        if (fg >= kDimColours && foregrounds_ < kColourCount) style |= A_BOLD;
+    /// The sequences that make the characters that follow look as `at` asks.
+    std::string Look(Attribute at) const {
+        const int fg = static_cast<int>(at.Foreground());
+        const Colour bg = at.Background();
+        std::string look = plain_;
+        if (at.Blinks()) look += blink_;
+        if (fg >= kDimColours && foregrounds_ < kColourCount) look += bold_;
         if (foregrounds_ != 0) {
-            pair = PairOf(fg % foregrounds_, static_cast<int>(bg));
+            look += Colours(fg % foregrounds_, static_cast<int>(bg));
         } else if (bg != Black) {
-            // Without colours a menu is in reverse, and its selection stands out by not being so.
-            style |= bg == Magenta ? A_UNDERLINE : A_REVERSE;
+            look += bg == Magenta ? underline_ : reverse_;
         }
-        const wchar_t glyph[] = {static_cast<wchar_t>(GlyphOf(cell.ch)), 0};
-        cchar_t result{};
-        setcchar(&result, glyph, style, pair, nullptr);
-        return result;
+        return look;
     }
 
+    /// One character in the terminal's own encoding.
+    static std::string Encoded(char code) {
+        std::array<char, MB_LEN_MAX> bytes{};
+        std::mbstate_t state{};
+        const std::size_t count =
+            std::wcrtomb(bytes.data(), static_cast<wchar_t>(GlyphOf(code)), &state);
+        return count == static_cast<std::size_t>(-1) ? "?" : std::string(bytes.data(), count);
+    }
+
+    /// A size taken anew starts from a clear screen: the default colours, and a scroll region of
+    /// the whole terminal. Curses-like libraries set the region to the number of lines that the
+    /// description gives (24 for most), not the terminal's own, and a move down past its end
+    /// scrolls the page.
     void FollowSize() {
         winsize size{};
         ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-        const int rows = size.ws_row != 0 ? size.ws_row : kRows;
-        const int columns = size.ws_col != 0 ? size.ws_col : kColumns;
-        if (!TakeResize() && rows == LINES && columns == COLS) return;
-        resize_term(rows, columns);
-        FitScrollRegion();
-        wclear(stdscr);
+        const int height = size.ws_row != 0 ? size.ws_row : kRows;
+        const int width = size.ws_col != 0 ? size.ws_col : kColumns;
+        if (!TakeResize() && shown_ && height == rows_ && width == columns_) return;
+        rows_ = height;
+        columns_ = width;
+        line_.Send(plain_ + Filled(region_, 0, rows_ - 1) + clear_);
+        cursor_.reset();
+        look_.reset();
         shown_.reset();
     }
 
-    /// Curses sets the scroll region once, at the start, to the number of lines that the
-    /// description gives (24 for most) rather than the terminal's own, and keeps it when the size
-    /// changes. A region that ends above the foot of the terminal makes a move down past its end
-    /// scroll the page, so it is made to cover the whole terminal whenever the size is taken. Setting
-    /// it homes the cursor, and the clear that follows puts curses right about where it is.
-    void FitScrollRegion() {
-        const std::string region = Capability("csr");
-        if (region.empty()) return;
-        doupdate();  // so that what curses holds back, its own region among it, goes first
-        line_.Send(tiparm(region.c_str(), 0, LINES - 1));
-    }
-
-    void Paint(const TextPage& page) {
-        for (int y = 1; y <= kRows; ++y) {
-            for (int x = 1; x <= kColumns; ++x) {
+    /// What draws `page` over the one shown, as far as the terminal has room for it.
+    std::string Painted(const TextPage& page) {
+        std::string out;
+        for (int y = 1; y <= std::min(rows_, kRows); ++y) {
+            for (int x = 1; x <= std::min(columns_, kColumns); ++x) {
                 const int index = CellIndex(x, y);
                 if (shown_ && shown_->cells[index] == page.cells[index]) continue;
-                const cchar_t cell = CellOf(page.cells[index]);
-                mvwadd_wchnstr(stdscr, y - 1, x - 1, &cell, 1);
+                if (x == columns_ && y == rows_) {
+                    PutCorner(out, page);
+                } else {
+                    Put(out, {x, y}, page.cells[index]);
+                }
             }
         }
-        if (LINES < kRows || COLS < kColumns) {
-            wattrset(stdscr, A_REVERSE);
-            mvwaddnstr(stdscr, LINES - 1, 0, " Terminal too small: 80 by 25 needed ", COLS - 1);
+        if (rows_ < kRows || columns_ < kColumns) {
+            MoveTo(out, {1, rows_});
+            out += plain_ + reverse_;
+            out += kTooSmall.substr(0, std::max(columns_ - 1, 0));
+            look_.reset();
+            cursor_.reset();
         }
-        if (!shown_ || shown_->cursor != page.cursor) ShapeCursor(page.cursor);
-        wmove(stdscr, page.cursor_y - 1, page.cursor_x - 1);
-        wrefresh(stdscr);
+        if (!shown_ || shown_->cursor != page.cursor) out += CursorLook(page.cursor);
+        MoveTo(out, {std::min(page.cursor_x, columns_), std::min(page.cursor_y, rows_)});
+        return out;
     }
 
-    void ShapeCursor(CursorShape shape) {
+    void MoveTo(std::string& out, Place place) {
+        if (cursor_ != place) out += Filled(move_, place.y - 1, place.x - 1);
+        cursor_ = place;
+    }
+
+    /// After the last column some terminals wrap at once, and others, xterm and PuTTY among them,
+    /// hold the cursor at the margin until the next character comes. A description often names
+    /// the other kind, so the next character goes to a place that is named in full.
+    void Put(std::string& out, Place place, ScreenChars cell) {
+        MoveTo(out, place);
+        if (look_ != cell.at) out += Look(cell.at);
+        look_ = cell.at;
+        out += Encoded(cell.ch);
+        if (place.x == columns_) {
+            cursor_.reset();
+        } else {
+            cursor_ = Place{place.x + 1, place.y};
+        }
+    }
+
+    /// The bottom right-hand corner, where a terminal that wraps would scroll the page.
+    void PutCorner(std::string& out, const TextPage& page) {
+        const Place corner{columns_, rows_};
+        const ScreenChars cell = page.cells[CellIndex(corner.x, corner.y)];
+        switch (margin_) {
+            case Margin::Plain:
+            case Margin::Wraps: Put(out, corner, cell); break;
+            case Margin::Switched:
+                out += wrap_off_;
+                Put(out, corner, cell);
+                out += wrap_on_;
+                break;
+            case Margin::Left: break;
+            case Margin::Inserted: {
+                // Written in the column before and pushed into the corner by that column's own.
+                const Place before{corner.x - 1, corner.y};
+                Put(out, before, cell);
+                MoveTo(out, before);
+                const bool by_mode = !insert_on_.empty() && !insert_off_.empty();
+                out += by_mode ? insert_on_ : insert_one_;
+                Put(out, before, page.cells[CellIndex(before.x, before.y)]);
+                if (by_mode) out += insert_off_;
+                cursor_.reset();
+                break;
+            }
+        }
+    }
+
+    std::string CursorLook(CursorShape shape) const {
+        if (shape == CursorShape::Hidden) return Unpadded(Capability("civis"));
         const bool big = shape == CursorShape::Big;
         const std::string style = CursorStyle(big ? kBlockCursor : kUnderlineCursor);
-        if (shape == CursorShape::Hidden) {
-            curs_set(0);
-            return;
-        }
-        if (curs_set(big && style.empty() ? 2 : 1) == ERR) curs_set(1);
-        line_.Send(style);
+        const std::string very_visible = Capability("cvvis");
+        return Unpadded(big && style.empty() && !very_visible.empty() ? very_visible
+                                                                      : Capability("cnorm")) +
+               style;
     }
 
     void AwaitInput(Duration limit, Awaiting what, KeyQueue& keys) override {
@@ -227,14 +346,37 @@ private:
         if (line_.Flush()) line_.Send("\a");
     }
 
-    struct ScreenRelease {
-        void operator()(SCREEN* screen) const { delscreen(screen); }
+    struct DescriptionRelease {
+        void operator()(TERMINAL* description) const { del_curterm(description); }
     };
 
     TerminalLine line_;
-    std::unique_ptr<SCREEN, ScreenRelease> screen_;  ///< goes before the line is put right
-    int foregrounds_ = 0;  ///< how many of the sixteen have a colour pair; 0 without colours
+    std::unique_ptr<TERMINAL, DescriptionRelease> description_;
+
+    std::string move_;  ///< the cursor to a row and a column, both from 0
+    std::string region_;
+    std::string clear_;
+    std::string plain_;
+    std::string bold_;
+    std::string blink_;
+    std::string reverse_;
+    std::string underline_;
+    std::string foreground_;
+    std::string background_;
+    bool pc_order_ = false;  ///< the colour sequences number the colours as the PC does
+    int foregrounds_ = 0;    ///< how many of the sixteen have a colour; 0 without colours
+    Margin margin_ = Margin::Left;
+    std::string wrap_off_;
+    std::string wrap_on_;
+    std::string insert_on_;
+    std::string insert_off_;
+    std::string insert_one_;
+
+    int rows_ = 0;
+    int columns_ = 0;
     std::optional<TextPage> shown_;
+    std::optional<Place> cursor_;  ///< where the terminal's cursor is, when that is certain
+    std::optional<Attribute> look_;
     KeyDecoder decoder_;
     Duration last_input_{};
     bool input_ended_ = false;

@@ -1,7 +1,6 @@
 #include "platform/host/terminal_line.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include "platform/host/poll.h"
@@ -32,9 +31,8 @@ void WritePatiently(std::string_view bytes) {
 
 }  // namespace
 
-TerminalLine::TerminalLine()
-    : spool_(fdopen(memfd_create("screen", MFD_CLOEXEC), "w+"), std::fclose) {
-    if (!spool_ || tcgetattr(STDOUT_FILENO, &found_) != 0) {
+TerminalLine::TerminalLine() {
+    if (tcgetattr(STDOUT_FILENO, &found_) != 0) {
         throw ProgramFailure("the terminal cannot be set up");
     }
     termios raw = found_;
@@ -53,19 +51,11 @@ TerminalLine::~TerminalLine() {
 }
 
 bool TerminalLine::Flush() {
-    std::fflush(Spool());
-    const int spool = fileno(Spool());
-    if (const off_t size = lseek(spool, 0, SEEK_CUR); size > 0) {
-        std::string fresh(static_cast<std::size_t>(size), '\0');
-        if (pread(spool, fresh.data(), fresh.size(), 0) == size) unsent_ += fresh;
-        lseek(spool, 0, SEEK_SET);
-    }
     if (!unsent_.empty()) unsent_.erase(0, WriteWithoutWaiting(unsent_));
     return unsent_.empty();
 }
 
 void TerminalLine::Send(std::string_view bytes) {
-    Flush();
     unsent_ += bytes;
     Flush();
 }

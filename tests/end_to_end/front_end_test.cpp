@@ -92,11 +92,12 @@ struct Tour {
     std::vector<Step> steps;
 };
 
-/// Descriptions of terminals whose language the pane speaks, which hold the cursor at the margin
-/// after the last column as it does. Each gives a number of lines of its own (24 for most), or
-/// none, and its own ways of moving the cursor down and of scrolling.
-const char* const kDescriptions[] = {"putty", "putty-256color", "vt100",  "vt220",
-                                     "linux", "xterm-mono",     "screen", "rxvt"};
+/// Descriptions of terminals whose language the pane speaks. Each gives a number of lines of its
+/// own (24 for most), or none, and its own ways of moving the cursor and of scrolling; some say
+/// that the cursor wraps as soon as it has written the last column, where the pane holds it at the
+/// margin until the next character comes.
+const char* const kDescriptions[] = {"putty",      "putty-256color", "vt100", "vt220", "linux",
+                                     "xterm-mono", "screen",         "rxvt",  "ansi",  "cygwin"};
 
 TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
     CopyStarterFiles();
