@@ -150,12 +150,13 @@ TEST_F(RealPlanner, AMissingOrFaultyFileEndsItWithStatusOneAndAMessage) {
     }
 }
 
-/// Has the planner repeat `cycle` in a pull-down, and kills it soon after it first saves `file`.
+/// Has the planner repeat `cycle` in a pull-down as often as its keyboard holds, and kills it
+/// soon after it starts to save `file`.
 void KillWhileSaving(const std::string& menu, const std::string& cycle, std::string_view file,
                      Random& random) {
-    constexpr std::size_t kTypeAhead = 4000;  // what a terminal holds
+    constexpr std::size_t kKeyboardHolds = 15;
     std::string keys = menu;
-    while (keys.size() + cycle.size() < kTypeAhead) {
+    while (keys.size() + cycle.size() <= kKeyboardHolds) {
         keys += cycle;
     }
     const fs::file_time_type long_ago = fs::last_write_time(file) - 1h;
@@ -163,11 +164,16 @@ void KillWhileSaving(const std::string& menu, const std::string& cycle, std::str
 
     const TerminalProgram program("ZUV");
     LeaveTitles(program);
+    const fs::path beside = "." + std::string(file) + "." + std::to_string(program.Pid()) + ".tmp";
     program.Signal(SIGSTOP);
     program.Type(keys);
     program.Signal(SIGCONT);
-    ASSERT_TRUE(Eventually([&] { return fs::last_write_time(file) != long_ago; }));
-    std::this_thread::sleep_for(random.Below(5000) * 1us);
+    // A save lasts a few milliseconds, which a poll at leisure would miss.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(beside) && fs::last_write_time(file) == long_ago) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "it never saved " << file;
+    }
+    std::this_thread::sleep_for(random.Below(2000) * 1us);
     program.Signal(SIGKILL);
     ASSERT_EQ(program.ExitStatus(), 128 + SIGKILL);
 }
@@ -188,7 +194,7 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
         CopyStarterFiles();
         KillWhileSaving("g", "ls", kSetupFile, random);
         ASSERT_THAT(SlurpBytes(kSetupFile), AnyOf(winter, summer));
-        KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\red421\r", kDatabaseFile, random);
+        KillWhileSaving("d", "aA\rB\r\r\r\r\rn\r\r\re", kDatabaseFile, random);
         ASSERT_THAT(SlurpBytes(kDatabaseFile), AnyOf(main_base, one_more));
     }
 
