@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/keyboard.h"
 #include "platform/uart.h"
 
 namespace zuv {
@@ -9,7 +10,42 @@ namespace {
 
 constexpr Duration kFrameTime = 16667us;
 
+/// What a PC's keyboard buffer holds. Each key beyond is refused with the bell, so that keys typed
+/// at a busy program cannot keep it busy long after: Esc waits for at most these.
+constexpr int kMostKeystrokesWaiting = 15;
+
 Machine* the_machine = nullptr;
+
+/// The bytes of the keystroke that starts at `at`: an extended key is one keystroke of two.
+std::size_t KeystrokeLength(const KeyQueue& keys, std::size_t at) {
+    return keys[at] == kExtendedKey && at + 1 < keys.size() ? 2 : 1;
+}
+
+/// The keystrokes waiting, counted as far as the most that may wait.
+int KeystrokesWaiting(const KeyQueue& keys) {
+    int count = 0;
+    for (std::size_t at = 0; at < keys.size() && count < kMostKeystrokesWaiting; ++count) {
+        at += KeystrokeLength(keys, at);
+    }
+    return count;
+}
+
+/// Adds what the front end read, in one piece or many, a keystroke at a time while there is room.
+void TakeTyped(Machine& machine, const KeyQueue& typed) {
+    int waiting = KeystrokesWaiting(machine.keys);
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t end = at + KeystrokeLength(typed, at);
+        if (waiting < kMostKeystrokesWaiting) {
+            for (; at < end; ++at) {
+                machine.keys.push_back(typed[at]);
+            }
+            ++waiting;
+        } else {
+            machine.front_end->Bell();
+            at = end;
+        }
+    }
+}
 
 }  // namespace
 
@@ -28,7 +64,9 @@ void AttendUntil(Duration deadline, Awaiting what) {
         machine.front_end->Show(machine.display);
         machine.next_frame = Uptime() + kFrameTime;
     }
-    machine.front_end->Await(std::max(deadline - Uptime(), Duration::zero()), what, machine.keys);
+    KeyQueue typed;
+    machine.front_end->Await(std::max(deadline - Uptime(), Duration::zero()), what, typed);
+    TakeTyped(machine, typed);
     Uart::SendWaitingBytes();
 }
 

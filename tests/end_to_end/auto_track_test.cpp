@@ -15,6 +15,7 @@ namespace zuv::test {
 namespace {
 
 constexpr const char* kLinkLost = "Interface NOT Connected";
+constexpr const char* kBoxFails = "Interface is not working";
 
 class RealAutoTrack : public testing::Test {
 protected:
@@ -123,6 +124,32 @@ TEST_F(RealAutoTrack, KeepsWatchingAfterCtrlZAndCtrlSAndStopsOnCtrlC) {
     program->Press("C-c");
     EXPECT_TRUE(HearsBothStops());
     EXPECT_EQ(program->ExitStatus(), 128 + SIGINT);
+}
+
+TEST_F(RealAutoTrack, AnswersEscAfterTheFifteenHomesThatTheKeyboardKeepsAtASilentBox) {
+    box.With([](SimulatedBox& b) { b.replies_left = 0; });
+    ASSERT_TRUE(program->Shows(kLinkLost));
+    // Each Home probes the box, warns that it failed and draws the screen again.
+    const auto home_goes_by = [&] {
+        return program->Shows(kBoxFails) &&
+               Eventually([&] { return !program->Shows(kBoxFails, Duration::zero()); });
+    };
+    const auto start = std::chrono::steady_clock::now();
+    program->Press("Home");
+    ASSERT_TRUE(home_goes_by());
+    const auto one_home = std::chrono::steady_clock::now() - start;
+
+    std::string homes;
+    for (int i = 0; i < 100; ++i) {
+        homes += " Home";
+    }
+    program->Tmux("send-keys" + homes);
+    // By the second, every Home has been read, and at most fifteen were kept.
+    ASSERT_TRUE(home_goes_by());
+    ASSERT_TRUE(program->Shows(kBoxFails));
+    program->Press("Escape");
+    EXPECT_TRUE(
+        program->Shows("Real Time Track", std::chrono::floor<Duration>(15 * one_home + 5s)));
 }
 
 class SignalInMidMove : public RealAutoTrack, public testing::WithParamInterface<int> {};

@@ -175,6 +175,30 @@ TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone
     EXPECT_NEAR(48000.0 * waves / static_cast<double>(samples.size()), 900, 10);
 }
 
+TEST_F(FrontEnds, TheKeyboardKeepsFifteenKeysWaitingAndRingsTheBellForEachOneMore) {
+    const TerminalProgram program("interdig");
+    ASSERT_TRUE(program.Shows(kFirstPrompt));
+    const auto bell_rang = [&] {
+        return program.Tmux("display -p '#{window_bell_flag}'") == "1\n";
+    };
+    ASSERT_FALSE(bell_rang());
+
+    // Keys typed at a stopped program all come in one read. The field ignores the arrows.
+    std::string ignored;
+    for (int i = 0; i < 14; ++i) {
+        ignored += "Left ";
+    }
+    program.Signal(SIGSTOP);
+    program.Press(ignored + "4 3 5 Enter 8 Enter");
+    program.Signal(SIGCONT);
+    ASSERT_TRUE(Eventually(bell_rang));
+
+    // Only the fifteenth key, 4, was kept of the first answer.
+    program.Press("3 5 " + kDesign.substr(sizeof "435"));
+    EXPECT_TRUE(program.Shows("Another Design"));
+    EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"));
+}
+
 TEST_F(FrontEnds, TheWindowScalesAndEndsOnCtrlC) {
     const WindowProgram program("interdig");
     ASSERT_TRUE(program.Shows(kFirstPrompt));

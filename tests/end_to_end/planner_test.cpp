@@ -158,15 +158,16 @@ TEST_F(RealPlanner, AMissingOrFaultyFileEndsItWithStatusOneAndAMessage) {
 
 /// From the General Setup pull-down: the season toggled and the set-up saved.
 constexpr const char* kSeasonSaved = "ls";
-/// From the DX Locations pull-down: a station added and deleted again, each saved.
-constexpr const char* kStationAddedAndDeleted = "aA\rB\r\r\r\r\rn\r\r\red421\r";
+/// From the DX Locations pull-down: a station added and saved.
+constexpr const char* kStationAdded = "aA\rB\r\r\r\r\rn\r\r\re";
 
-/// Has the planner repeat `cycle` in a pull-down, and kills it soon after it first saves `file`.
+/// Has the planner repeat `cycle` in a pull-down as often as its keyboard holds, and kills it
+/// soon after it starts to save `file`.
 void KillWhileSaving(const std::string& menu, const std::string& cycle, std::string_view file,
                      Random& random) {
-    constexpr std::size_t kTypeAhead = 4000;  // what a terminal holds
+    constexpr std::size_t kKeyboardHolds = 15;
     std::string keys = menu;
-    while (keys.size() + cycle.size() < kTypeAhead) {
+    while (keys.size() + cycle.size() <= kKeyboardHolds) {
         keys += cycle;
     }
     const fs::file_time_type long_ago = fs::last_write_time(file) - 1h;
@@ -174,11 +175,16 @@ void KillWhileSaving(const std::string& menu, const std::string& cycle, std::str
 
     const TerminalProgram program("ZUV");
     LeaveTitles(program);
+    const fs::path beside = "." + std::string(file) + "." + std::to_string(program.Pid()) + ".tmp";
     program.Signal(SIGSTOP);
     program.Type(keys);
     program.Signal(SIGCONT);
-    ASSERT_TRUE(Eventually([&] { return fs::last_write_time(file) != long_ago; }));
-    std::this_thread::sleep_for(random.Below(5000) * 1us);
+    // A save lasts a few milliseconds, which a poll at leisure would miss.
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!fs::exists(beside) && fs::last_write_time(file) == long_ago) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "it never saved " << file;
+    }
+    std::this_thread::sleep_for(random.Below(2000) * 1us);
     program.Signal(SIGKILL);
     ASSERT_EQ(program.ExitStatus(), 128 + SIGKILL);
 }
@@ -199,7 +205,7 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
         CopyStarterFiles();
         KillWhileSaving("g", kSeasonSaved, kSetupFile, random);
         ASSERT_THAT(SlurpBytes(kSetupFile), AnyOf(winter, summer));
-        KillWhileSaving("d", kStationAddedAndDeleted, kDatabaseFile, random);
+        KillWhileSaving("d", kStationAdded, kDatabaseFile, random);
         ASSERT_THAT(SlurpBytes(kDatabaseFile), AnyOf(main_base, one_more));
     }
 
@@ -208,7 +214,7 @@ TEST_F(RealPlanner, AKillWhileSavingLeavesTheOldFileOrTheNewOne) {
     LeaveTitles(next);
     next.Type("gs");
     LeaveBehind(next, "Save Set up");
-    next.Type(std::string("d") + kStationAddedAndDeleted);
+    next.Type(std::string("d") + kStationAdded);
     LeaveBehind(next, "Add a New QTH");
     Quit(next);
     std::set<std::string> left;

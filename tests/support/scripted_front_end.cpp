@@ -48,7 +48,9 @@ void ScriptedFrontEnd::Interrupt() {
     if (thread_.joinable()) thread_.join();
 }
 
-void ScriptedFrontEnd::Await(Duration limit, Awaiting what, KeyQueue& /*keys*/) {
+void ScriptedFrontEnd::Await(Duration limit, Awaiting what, KeyQueue& keys) {
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    typed.clear();
     const Duration end = uptime_ + std::max(limit, kPollTime);
     if (turn_ == Turn::Test) {
         uptime_ = end;

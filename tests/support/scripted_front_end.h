@@ -57,6 +57,9 @@ public:
     Adapter adapter = Adapter::Vga;
     WallTime switched_on = ToWallTime({1994, 6, 1, 4, 0, 0});
     std::function<std::unique_ptr<SerialLine>(int port)> serial_lines;  ///< none: no UARTs
+    /// Keys that come through the front end at the program's next turn, as a typist's do. A test
+    /// usually puts its keys straight into the machine's queue instead, past the keyboard's limit.
+    std::string typed;
 
     std::vector<HeardTone> tones;
     int bells = 0;
