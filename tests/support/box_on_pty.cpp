@@ -20,6 +20,8 @@ constexpr int kPollMilliseconds = 20;
 
 /// What fills a line that the box has stopped reading. The program never sends it.
 constexpr std::uint8_t kFilling = 0xFF;
+constexpr Duration kByteTime = kExchangeTime / 2;
+constexpr Duration kFullAfter = 100ms;
 
 /// A thread may take this long to wake, which a real box does not. It stays awake for as long
 /// before and after each reply, so as not to slow the line.
@@ -51,10 +53,17 @@ void BoxOnPty::StopReading() {
     reading_ = false;
     const int flags = fcntl(slave_, F_GETFL);
     fcntl(slave_, F_SETFL, flags | O_NONBLOCK);
-    // Counted first, since the box may still take one while it stops.
-    while (++filling_, write(slave_, &kFilling, 1) == 1) {
+    // Counted first, since the box may still take one while it stops. A pseudo-terminal refuses
+    // a byte now and then although it has room, so it is full once it has taken none for a while.
+    using std::chrono::steady_clock;
+    for (auto taken = steady_clock::now(); steady_clock::now() - taken < kFullAfter;) {
+        if (++filling_, write(slave_, &kFilling, 1) == 1) {
+            taken = steady_clock::now();
+            continue;
+        }
+        --filling_;
+        std::this_thread::sleep_for(kByteTime);
     }
-    --filling_;
     fcntl(slave_, F_SETFL, flags);
 }
 
