@@ -16,6 +16,10 @@ constexpr Duration kBatchTime = 10ms;
 /// How long the parting bytes may wait for a line that has no room, as long as an exchange.
 constexpr Duration kPartingPatience = 250ms;
 
+/// About what a host keeps of a line that nobody reads, so that a line that brings bytes in faster
+/// than they are read cannot hold us up.
+constexpr int kMostBytesKept = 4096;
+
 std::vector<Uart*>& AllUarts() {
     static std::vector<Uart*> uarts;
     return uarts;
@@ -41,6 +45,7 @@ void Uart::Open(int port) {
     if (line_) line_->SendOnCrash(parting_bytes_);
     loop_back_ = false;
     data_ready_ = false;
+    early_ = false;
     unanswered_since_.reset();
 }
 
@@ -60,18 +65,23 @@ std::uint8_t Uart::LineStatus() {
         const Duration deadline = Uptime() + Patience();
         SendWaiting(deadline - Uptime());
         // A line with no room has spent the time already, unless it gave up at once.
-        if (const auto byte = line_->Receive(std::max(deadline - Uptime(), Duration::zero()))) {
-            buffer_ = *byte;
-            data_ready_ = true;
-            unanswered_since_.reset();
+        if (!data_ready_) {
+            if (const auto byte = line_->Receive(std::max(deadline - Uptime(), Duration::zero()))) {
+                buffer_ = *byte;
+                data_ready_ = true;
+                early_ = !waiting_.empty();
+                if (!early_) unanswered_since_.reset();
+            }
         }
     }
-    const std::uint8_t transmitter = waiting_.empty() ? kTransmitterEmpty : 0;
+    const bool sent = waiting_.empty() && !(data_ready_ && early_);
+    const std::uint8_t transmitter = sent ? kTransmitterEmpty : 0;
     return data_ready_ ? transmitter | kDataReady : transmitter;
 }
 
 std::uint8_t Uart::Receive() {
     data_ready_ = false;
+    early_ = false;
     return line_ ? buffer_ : kNoUart;
 }
 
@@ -80,6 +90,7 @@ void Uart::Transmit(std::uint8_t byte) {
     if (loop_back_) {
         buffer_ = byte;
         data_ready_ = true;
+        early_ = false;
         return;
     }
     waiting_.push_back(byte);
@@ -111,11 +122,29 @@ void Uart::SendWaiting(Duration limit) {
     if (sending_) return;
     sending_ = true;
     const Duration deadline = Uptime() + limit;
-    while (!waiting_.empty() &&
-           line_->Send(waiting_.front(), std::max(deadline - Uptime(), Duration::zero()))) {
+    while (!waiting_.empty()) {
+        HearEarlyBytes();
+        if (!line_->Send(waiting_.front(), Duration::zero())) {
+            const Duration left = deadline - Uptime();
+            if (left <= Duration::zero() || !line_->Send(waiting_.front(), left)) break;
+            // What came in while the line had no room came before the byte left.
+            HearEarlyBytes();
+        }
         waiting_.pop_front();
     }
     sending_ = false;
+}
+
+/// Takes in all that the line has brought so far: it came before the next byte leaves, and so
+/// answers nothing that the UART was given.
+void Uart::HearEarlyBytes() {
+    early_ = data_ready_;
+    for (int count = 0; count < kMostBytesKept; ++count) {
+        const auto byte = line_->Receive(Duration::zero());
+        if (!byte) return;
+        buffer_ = *byte;
+        data_ready_ = early_ = true;
+    }
 }
 
 }  // namespace zuv

@@ -27,6 +27,9 @@ inline constexpr Duration kExchangeTime = 2083us;
 /// A line may have no room for a while, as an adapter has that the box has stopped reading. The
 /// UART then keeps what it was given, in order, and hands it over the moment the line takes bytes
 /// again: on a status read, or at any turn of the front end, so even while nobody reads.
+///
+/// Such a line may still bring bytes in. What comes in before a byte leaves cannot answer it, so
+/// the status read that reports it shows the transmitter as it was then: not empty.
 class Uart {
 public:
     /// `parting_bytes` are the last thing sent, however the program ends: by the destructor, or by
@@ -48,7 +51,8 @@ public:
     /// line has taken everything.
     std::uint8_t LineStatus();
 
-    /// The receive buffer: the byte last received.
+    /// The receive buffer: the byte last received. Of those that came in while bytes waited for
+    /// the line, it keeps only the last.
     std::uint8_t Receive();
 
     /// Neither waits nor throws.
@@ -64,6 +68,7 @@ public:
 private:
     Duration Patience();
     void SendWaiting(Duration limit);
+    void HearEarlyBytes();
 
     std::span<const std::uint8_t> parting_bytes_;
     std::unique_ptr<SerialLine> line_;
@@ -71,6 +76,7 @@ private:
     bool sending_ = false;              ///< so that a line that waits is not fed from within
     bool loop_back_ = false;
     bool data_ready_ = false;
+    bool early_ = false;  ///< the buffer's byte came in before a byte given later had left
     std::uint8_t buffer_ = 0;
     std::optional<Duration> unanswered_since_;
     int empty_reads_ = 0;

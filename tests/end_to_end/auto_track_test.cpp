@@ -86,9 +86,18 @@ TEST_F(RealAutoTrack, DrivesToATypedTargetAndSurvivesTheLossOfItsBox) {
     EXPECT_TRUE(StartBothMotors());
 }
 
-TEST_F(RealAutoTrack, StopsTheMotorsOfABoxWhoseLineWasFullWhenTheStopsWereDue) {
+/// Whether the full line stays silent or babbles, nothing that comes from it passes for a reply.
+class FullLine : public RealAutoTrack, public testing::WithParamInterface<BoxOnPty::Noise> {};
+
+INSTANTIATE_TEST_SUITE_P(RealAutoTrack, FullLine,
+                         testing::Values(BoxOnPty::Noise::None, BoxOnPty::Noise::Babble),
+                         [](const auto& noise) {
+                             return noise.param == BoxOnPty::Noise::None ? "Silent" : "Babbling";
+                         });
+
+TEST_P(FullLine, StopsTheMotorsOfABoxWhoseLineWasFullWhenTheStopsWereDue) {
     ASSERT_TRUE(StartBothMotors());
-    box.StopReading();
+    box.StopReading(GetParam());
     ASSERT_TRUE(program->Shows(kLinkLost));
     std::this_thread::sleep_for(3s);
     ASSERT_TRUE(box.With([](SimulatedBox& b) { return b.AnyMotorRuns(); }));

@@ -21,9 +21,13 @@ public:
     void Unplug();
     void PlugIn();
 
+    /// What comes from a line that takes no bytes.
+    enum class Noise { None, Babble };
+
     /// The box stops reading and its line fills up, so that the program can send nothing, until
     /// it reads again. The filling is dropped then, and what the program sent afterwards is heard.
-    void StopReading();
+    /// Meanwhile a line that babbles sends a byte every byte time, unasked.
+    void StopReading(Noise noise = Noise::None);
     void ReadAgain();
 
     /// Calls `use` with the box as it is at this moment, and returns its result.
@@ -37,6 +41,7 @@ public:
 private:
     Duration Elapsed() const;
     void Serve();
+    void Babble();
 
     SimulatedBox box_;
     std::mutex mutex_;
@@ -45,6 +50,7 @@ private:
     int slave_ = -1;  ///< held open so that the master sees no hang-up between two users
     std::atomic<bool> serving_ = false;
     std::atomic<bool> reading_ = true;
+    std::atomic<bool> babbling_ = false;
     std::atomic<long> filling_ =
         0;  ///< bytes on the line ahead of the program's, which the box drops
     std::thread thread_;

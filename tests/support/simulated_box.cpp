@@ -25,9 +25,12 @@ class LineToBox : public SerialLine {
 public:
     explicit LineToBox(SimulatedBox& box) : box_(box) {}
 
-    /// It never waits, so that a destructor may send; the UART spends the time on its reads.
-    bool Send(std::uint8_t byte, Duration /*limit*/) override {
-        if (Uptime() < box_.no_room_until) return false;
+    /// Like a device, it waits for room only while it has none, so that a destructor may send.
+    bool Send(std::uint8_t byte, Duration limit) override {
+        if (const Duration full = box_.no_room_until - Uptime(); full > Duration::zero()) {
+            if (full > limit) return false;
+            Delay(full);
+        }
         Duration lead = box_.reply_time;
         for (const std::uint8_t stray : std::exchange(box_.stray_bytes, {})) {
             lead = lead * 3 / 4;
@@ -40,6 +43,7 @@ public:
     }
 
     std::optional<std::uint8_t> Receive(Duration limit) override {
+        Babble(Uptime() + std::min(limit, box_.babble_until - Uptime()));
         const Duration wait =
             replies_.empty() ? limit : std::min(limit, replies_.front().due - Uptime());
         if (wait > Duration::zero()) Delay(wait);
@@ -55,8 +59,21 @@ private:
         Duration due;
     };
 
+    /// Lets the babble that comes by `until` join the replies on their way, in the order of
+    /// arrival.
+    void Babble(Duration until) {
+        for (next_babble_ = std::max(next_babble_, box_.babble_from); next_babble_ < until;
+             next_babble_ += kByteTime) {
+            const auto later = std::ranges::upper_bound(replies_, next_babble_, {}, &Reply::due);
+            replies_.insert(later, {SimulatedBox::kBabble, next_babble_});
+        }
+    }
+
+    static constexpr Duration kByteTime = kExchangeTime / 2;
+
     SimulatedBox& box_;
     std::deque<Reply> replies_;
+    Duration next_babble_{};
 };
 
 }  // namespace

@@ -84,6 +84,11 @@ public:
     /// The uptime until which it takes no byte, as an adapter that the box has stopped reading.
     Duration no_room_until{};
     std::vector<std::uint8_t> stray_bytes;  ///< noise, which comes in ahead of the next reply
+    /// From the one uptime to the other it sends `kBabble` unasked every byte time, as a jammed
+    /// adapter does.
+    Duration babble_from{};
+    Duration babble_until{};
+    static constexpr std::uint8_t kBabble = 0x55;
 
     long bytes_heard = 0;
     Duration longest_unwatched{};  ///< between two bytes, with a motor running

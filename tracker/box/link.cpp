@@ -88,7 +88,8 @@ bool BoxLink::ProbeBox(Sensing sensing) {
     DiscardStaleByte();
     uart_.Transmit(kProbe);
     Delay(kProbeTime);
-    if (!DataReady()) {
+    // What came before the probe left is one byte in the UART, which the first read drops.
+    if (!ReplyReady() && !ReplyReady()) {
         uart_.Withdraw();
         return false;
     }
@@ -98,15 +99,30 @@ bool BoxLink::ProbeBox(Sensing sensing) {
 
 bool BoxLink::DataReady() { return (uart_.LineStatus() & kDataReady) != 0; }
 
+/// A byte that came before the command left answers nothing: a line that takes no bytes may
+/// still bring them.
+bool BoxLink::ReplyReady() {
+    const std::uint8_t status = uart_.LineStatus();
+    if ((status & kDataReady) == 0) return false;
+    if ((status & kTransmitterEmpty) != 0) return true;
+    DropStray();
+    return false;
+}
+
 void BoxLink::DiscardStaleByte() {
     if (DataReady()) uart_.Receive();
 }
 
+/// Drops a byte that no command was waiting for.
+void BoxLink::DropStray() {
+    uart_.Receive();
+    surplus_seen_ = true;
+    exchanges_until_pause_ = 0;  // more may be under way
+}
+
 void BoxLink::DiscardSurplus() {
     for (int count = 0; count < kMostBytesWaiting && DataReady(); ++count) {
-        uart_.Receive();
-        surplus_seen_ = true;
-        exchanges_until_pause_ = 0;  // more may be under way
+        DropStray();
     }
 }
 
@@ -126,7 +142,7 @@ std::optional<std::uint8_t> BoxLink::Exchange(std::uint8_t command) {
     const Duration sent = Uptime();
     uart_.Transmit(command);
     for (int polls = 0; polls <= kReplyPolls; ++polls) {
-        if (!DataReady()) continue;
+        if (!ReplyReady()) continue;
         reply_time_ += (Uptime() - sent - reply_time_) / kExchangesAveraged;
         return uart_.Receive();
     }

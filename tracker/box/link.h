@@ -83,7 +83,9 @@ private:
     bool TestUart();
     bool ProbeBox(Sensing sensing);
     bool DataReady();
+    bool ReplyReady();
     void DiscardStaleByte();
+    void DropStray();
     void DiscardSurplus();
     void Pause();
     std::optional<std::uint8_t> Exchange(std::uint8_t command);

@@ -89,11 +89,54 @@ TEST_F(LinkTest, AMissedReplyStopsTheMotorsOnceAndSilencesTheLink) {
     EXPECT_EQ(box.bytes_heard, 0);
 }
 
+/// A byte counts as a reply only once its command has left, so the exchange has its time-out to
+/// get the command out, and what came in before is no reply, whether it was read meanwhile or
+/// still waited on the host.
 TEST_F(LinkTest, ALineWithNoRoomForAWhileDelaysTheExchangeWithinItsTimeOut) {
-    link.Initialise_Port(Port::Com3, Sensing::Analog);
-    box.no_room_until = Uptime() + 200ms;
-    EXPECT_EQ(link.GetData(Channel::Receiver), 20);
-    EXPECT_FALSE(link.Interface_Error());
+    struct Case {
+        Duration full;
+        bool babbling;
+        std::optional<std::uint8_t> reply;
+    };
+    const Case cases[] = {
+        {200ms, false, 20},
+        {200ms, true, 20},
+        {300ms, true, std::nullopt},
+        {Duration::max(), true, std::nullopt},
+    };
+    for (const auto& [full, babbling, reply] : cases) {
+        BoxLink own;
+        own.Initialise_Port(Port::Com3, Sensing::Analog);
+        own.SendData(Command::Up);
+        box.TakeCommands();
+        const Duration filled = Uptime();
+        box.no_room_until = full == Duration::max() ? full : filled + full;
+        box.babble_from = filled;
+        box.babble_until = babbling ? box.no_room_until : filled;
+
+        const std::string name =
+            (full == Duration::max() ? "for ever" : std::to_string(full / 1ms) + " ms") +
+            (babbling ? ", babbling" : "");
+        EXPECT_EQ(own.GetData(Channel::Receiver), reply) << name;
+        EXPECT_EQ(own.Interface_Error(), !reply) << name;
+        if (!reply) EXPECT_NEAR((Uptime() - filled) / 1.0ms, 250, 10) << name;
+
+        box.no_room_until = box.babble_until = {};
+        Delay(1s);
+        EXPECT_EQ(box.TakeCommands(), (reply ? std::vector<int>{} : std::vector{0, 16})) << name;
+    }
+}
+
+TEST_F(LinkTest, OnlyAReplyAfterTheProbeLeftShowsABox) {
+    const std::pair<Duration, bool> cases[] = {{200ms, true}, {Duration::max(), false}};
+    for (const auto& [full, answering] : cases) {
+        BoxLink own;
+        box.no_room_until = box.babble_until = full == Duration::max() ? full : Uptime() + full;
+        box.babble_from = Uptime();
+        own.Initialise_Port(Port::Com3, Sensing::Analog);
+        EXPECT_EQ(own.Interface_Error(), !answering) << (answering ? "taken late" : "never taken");
+        box.no_room_until = box.babble_until = {};
+    }
 }
 
 TEST_F(LinkTest, StopsThatALineHasNoRoomForGoOutFirstWhenItTakesBytesAgain) {
