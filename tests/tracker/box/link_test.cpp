@@ -119,7 +119,9 @@ TEST_F(LinkTest, ALineWithNoRoomForAWhileDelaysTheExchangeWithinItsTimeOut) {
             (babbling ? ", babbling" : "");
         EXPECT_EQ(own.GetData(Channel::Receiver), reply) << name;
         EXPECT_EQ(own.Interface_Error(), !reply) << name;
-        if (!reply) EXPECT_NEAR((Uptime() - filled) / 1.0ms, 250, 10) << name;
+        if (!reply) {
+            EXPECT_NEAR((Uptime() - filled) / 1.0ms, 250, 10) << name;
+        }
 
         box.no_room_until = box.babble_until = {};
         Delay(1s);
