@@ -215,10 +215,9 @@ private:
         return count == static_cast<std::size_t>(-1) ? "?" : std::string(bytes.data(), count);
     }
 
-    /// A size taken anew starts from a clear screen: the default colours, and a scroll region of
-    /// the whole terminal. Curses-like libraries set the region to the number of lines that the
-    /// description gives (24 for most), not the terminal's own, and a move down past its end
-    /// scrolls the page.
+    /// A size taken anew starts from a clear screen in the default colours, with a scroll region of
+    /// the whole terminal. A region left by another program, or set to the number of lines that a
+    /// description gives (24 for most), would scroll the page at its foot.
     void FollowSize() {
         winsize size{};
         ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);

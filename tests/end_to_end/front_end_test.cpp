@@ -24,6 +24,7 @@ struct FrontEnds : ::testing::Test {
 TEST_F(FrontEnds, EveryWayOutLeavesTheTerminalAsItWasFound) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGABRT}) {
         const TerminalProgram program("interdig");
+        ASSERT_TRUE(program.Shows(kFirstPrompt));  // the keyboard holds only so many keys
         program.Press(kDesign);
         ASSERT_TRUE(program.Shows("Another Design"));
         if (signal == SIGINT) {
@@ -50,6 +51,7 @@ TEST_F(FrontEnds, WithNeitherATerminalNorADisplayAProgramSaysSo) {
 
 TEST_F(FrontEnds, TheTerminalWorksInTheCLocaleAndSaysWhileItIsTooSmall) {
     const TerminalProgram program("interdig", "LC_ALL=C");
+    ASSERT_TRUE(program.Shows(kFirstPrompt));
     program.Press("C-s C-z F12 " + kDesign);
     ASSERT_TRUE(program.Shows("Another Design"));
     const std::string whole = program.Screen();
