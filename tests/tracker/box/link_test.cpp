@@ -22,6 +22,17 @@ protected:
         through.GetData(Channel::Azimuth);
     }
 
+    /// Starts the antenna up through `through` and from now on gives its line no room for `full`;
+    /// returns the moment the line filled.
+    Duration FillInMidMove(BoxLink& through, Duration full) {
+        through.Initialise_Port(Port::Com3, Sensing::Analog);
+        through.SendData(Command::Up);
+        box.TakeCommands();
+        const Duration filled = Uptime();
+        box.no_room_until = full == Duration::max() ? full : filled + full;
+        return filled;
+    }
+
     test::SimulatedBox box;
     BoxLink link;
 };
@@ -106,11 +117,7 @@ TEST_F(LinkTest, ALineWithNoRoomForAWhileDelaysTheExchangeWithinItsTimeOut) {
     };
     for (const auto& [full, babbling, reply] : cases) {
         BoxLink own;
-        own.Initialise_Port(Port::Com3, Sensing::Analog);
-        own.SendData(Command::Up);
-        box.TakeCommands();
-        const Duration filled = Uptime();
-        box.no_room_until = full == Duration::max() ? full : filled + full;
+        const Duration filled = FillInMidMove(own, full);
         box.babble_from = filled;
         box.babble_until = babbling ? box.no_room_until : filled;
 
@@ -145,11 +152,7 @@ TEST_F(LinkTest, StopsThatALineHasNoRoomForGoOutFirstWhenItTakesBytesAgain) {
     const Duration cases[] = {300ms, 5s, Duration::max()};
     for (const Duration full : cases) {
         BoxLink own;
-        own.Initialise_Port(Port::Com3, Sensing::Analog);
-        own.SendData(Command::Up);
-        box.TakeCommands();
-        const Duration filled = Uptime();
-        box.no_room_until = full == Duration::max() ? full : filled + full;
+        const Duration filled = FillInMidMove(own, full);
         box.bytes_heard = 0;
 
         EXPECT_EQ(own.GetData(Channel::Azimuth), std::nullopt);
