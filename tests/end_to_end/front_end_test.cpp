@@ -195,7 +195,8 @@ TEST_F(FrontEnds, TheKeyboardKeepsFifteenKeysWaitingAndRingsTheBellForEachOneMor
     program.Signal(SIGCONT);
     ASSERT_TRUE(Eventually(bell_rang));
 
-    // Only the fifteenth key, 4, was kept of the first answer.
+    // Only the fifteenth key, 4, was kept of the first answer; once it is read, there is room.
+    ASSERT_TRUE(program.Shows("Centre Frequency (MHz) 4"));
     program.Press("3 5 " + kDesign.substr(sizeof "435"));
     EXPECT_TRUE(program.Shows("Another Design"));
     EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"));
