@@ -63,29 +63,28 @@ std::string Unpadded(std::string_view sequence) {
     return result;
 }
 
-/// A control sequence of this terminal; empty when it has none of that name.
+/// A control sequence of this terminal, without its delays; empty when it has none of that name.
 std::string Capability(const char* name) {
     const char* sequence = tigetstr(name);
     if (reinterpret_cast<std::intptr_t>(sequence) <= 0) return {};
-    return sequence;
+    return Unpadded(sequence);
 }
 
 bool Has(const char* name) { return tigetflag(name) > 0; }
 
-/// `pattern` with its parameters filled in, and without its delays.
+/// `pattern` with its parameters filled in.
 std::string Filled(const std::string& pattern, int first, int second = 0) {
-    return pattern.empty() ? "" : Unpadded(tiparm(pattern.c_str(), first, second));
+    return pattern.empty() ? "" : tiparm(pattern.c_str(), first, second);
 }
 
 std::string CursorStyle(int style) { return Filled(Capability("Ss"), style); }
 
 /// How a terminal's last column and corner are written.
 enum class Margin {
-    Plain,     ///< the cursor stays in the last column
-    Wraps,     ///< the cursor goes on to the next line; in the corner the page would scroll
-    Switched,  ///< wraps, but the wrap can be switched off for the corner
-    Inserted,  ///< wraps, and the corner is filled by inserting in the column before it
-    Left,      ///< wraps, with no way to fill the corner: it is left as it is
+    Direct,    ///< the corner is written as it is: the cursor stays, or waits at the margin
+    Switched,  ///< the cursor wraps at once, but the wrap can be switched off for the corner
+    Inserted,  ///< it wraps at once, and the corner is filled by inserting in the column before
+    Left,      ///< it wraps at once, with no way to fill the corner: that is left as it is
 };
 
 class Terminal : public HostFrontEnd {
@@ -98,9 +97,9 @@ public:
         move_ = Capability("cup");
         if (move_.empty()) NoFullScreen();
         TakeTheLanguage();
-        line_.SetFarewell(Unpadded(plain_ + Capability("op") + CursorStyle(kOwnCursor) +
-                                   Capability("cnorm") + LeaveScreen()));
-        line_.Send(Unpadded(Capability("smcup")));
+        line_.SetFarewell(plain_ + Capability("op") + CursorStyle(kOwnCursor) +
+                          Capability("cnorm") + LeaveScreen());
+        line_.Send(Capability("smcup"));
         if (ShowsStandardError()) HoldCauses();
     }
 
@@ -141,69 +140,81 @@ private:
         return back.empty() ? Capability("clear") : back;
     }
 
-    /// Reads what the description says of colours, looks and the last column. Where a terminal has
-    /// only eight colours, bold stands for the bright ones; where it has none, a menu is shown in
-    /// reverse and its selection underlined.
+    /// Reads what the description says of clearing, looks and the last column.
     void TakeTheLanguage() {
-        plain_ = Unpadded(Capability("sgr0"));
-        bold_ = Unpadded(Capability("bold"));
-        blink_ = Unpadded(Capability("blink"));
-        reverse_ = Unpadded(Capability("rev"));
-        underline_ = Unpadded(Capability("smul"));
+        plain_ = Capability("sgr0");
+        reverse_ = Capability("rev");
         region_ = Capability("csr");
-        clear_ = Unpadded(Capability("clear"));
-        if (clear_.empty()) clear_ = Filled(move_, 0, 0) + Unpadded(Capability("ed"));
+        clear_ = Capability("clear");
+        if (clear_.empty()) clear_ = Filled(move_, 0, 0) + Capability("ed");
+        TakeTheLooks();
+        TakeTheMargin();
+    }
 
+    /// The sequences that make the characters that follow look as each of the 256 attributes
+    /// asks. Where a terminal has only eight colours, bold stands for the bright ones; where it has
+    /// none, a menu is shown in reverse and its selection underlined.
+    void TakeTheLooks() {
+        std::string foreground = Capability("setaf");
+        std::string background = Capability("setab");
+        // The older sequences number the colours as the PC does.
+        const bool pc_order = foreground.empty() || background.empty();
+        if (pc_order) {
+            foreground = Capability("setf");
+            background = Capability("setb");
+        }
         const int colours = tigetnum("colors");
-        foreground_ = Capability("setaf");
-        background_ = Capability("setab");
-        pc_order_ = foreground_.empty() || background_.empty();
-        if (pc_order_) {
-            // The older sequences number the colours as the PC does.
-            foreground_ = Capability("setf");
-            background_ = Capability("setb");
+        if (colours >= kDimColours && !foreground.empty() && !background.empty()) {
+            foregrounds_ =
+                colours >= kColourCount && colours <= 256 && !pc_order ? kColourCount : kDimColours;
         }
-        if (colours >= kDimColours && !foreground_.empty() && !background_.empty()) {
-            foregrounds_ = colours >= kColourCount && colours <= 256 && !pc_order_ ? kColourCount
-                                                                                   : kDimColours;
+        const auto colour = [pc_order](const std::string& pattern, int pc) {
+            if (pc_order) return Filled(pattern, pc);
+            const int bright = pc < kDimColours ? 0 : kDimColours;
+            return Filled(pattern, kTerminalColours[pc - bright] + bright);
+        };
+        const std::string bold = Capability("bold");
+        const std::string blink = Capability("blink");
+        const std::string underline = Capability("smul");
+        for (std::size_t bits = 0; bits < looks_.size(); ++bits) {
+            Attribute at;
+            at.bits = static_cast<std::uint8_t>(bits);
+            const int fg = static_cast<int>(at.Foreground());
+            const Colour bg = at.Background();
+            std::string& look = looks_[bits];
+            look = plain_;
+            if (at.Blinks()) look += blink;
+            if (fg >= kDimColours && foregrounds_ < kColourCount) look += bold;
+            if (foregrounds_ != 0) {
+                look += colour(foreground, fg % foregrounds_) +
+                        colour(background, static_cast<int>(bg));
+            } else if (bg != Black) {
+                look += bg == Magenta ? underline : reverse_;
+            }
         }
+    }
 
-        wrap_off_ = Unpadded(Capability("rmam"));
-        wrap_on_ = Unpadded(Capability("smam"));
-        insert_on_ = Unpadded(Capability("smir"));
-        insert_off_ = Unpadded(Capability("rmir"));
-        insert_one_ = Unpadded(Capability("ich1"));
-        if (insert_one_.empty()) insert_one_ = Filled(Capability("ich"), 1);
+    void TakeTheMargin() {
         if (!Has("am") || Has("xenl")) {
             // A terminal that holds the cursor at the margin scrolls only with the next character.
-            margin_ = Has("am") ? Margin::Wraps : Margin::Plain;
-        } else if (!wrap_off_.empty() && !wrap_on_.empty()) {
+            margin_ = Margin::Direct;
+            return;
+        }
+        corner_open_ = Capability("rmam");
+        corner_close_ = Capability("smam");
+        if (!corner_open_.empty() && !corner_close_.empty()) {
             margin_ = Margin::Switched;
-        } else if ((!insert_on_.empty() && !insert_off_.empty()) || !insert_one_.empty()) {
-            margin_ = Margin::Inserted;
+            return;
         }
-    }
-
-    std::string Colours(int fg, int bg) const {
-        if (pc_order_) return Filled(foreground_, fg) + Filled(background_, bg);
-        const int bright = fg < kDimColours ? 0 : kDimColours;
-        return Filled(foreground_, kTerminalColours[fg - bright] + bright) +
-               Filled(background_, kTerminalColours[bg]);
-    }
-
-    /// The sequences that make the characters that follow look as `at` asks.
-    std::string Look(Attribute at) const {
-        const int fg = static_cast<int>(at.Foreground());
-        const Colour bg = at.Background();
-        std::string look = plain_;
-        if (at.Blinks()) look += blink_;
-        if (fg >= kDimColours && foregrounds_ < kColourCount) look += bold_;
-        if (foregrounds_ != 0) {
-            look += Colours(fg % foregrounds_, static_cast<int>(bg));
-        } else if (bg != Black) {
-            look += bg == Magenta ? underline_ : reverse_;
+        corner_open_ = Capability("smir");
+        corner_close_ = Capability("rmir");
+        if (corner_open_.empty() || corner_close_.empty()) {
+            // A blank inserted at a time, with no mode to end.
+            corner_open_ = Capability("ich1");
+            if (corner_open_.empty()) corner_open_ = Filled(Capability("ich"), 1);
+            corner_close_.clear();
         }
-        return look;
+        margin_ = corner_open_.empty() ? Margin::Left : Margin::Inserted;
     }
 
     /// One character in the terminal's own encoding.
@@ -223,7 +234,7 @@ private:
         ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
         const int height = size.ws_row != 0 ? size.ws_row : kRows;
         const int width = size.ws_col != 0 ? size.ws_col : kColumns;
-        if (!TakeResize() && shown_ && height == rows_ && width == columns_) return;
+        if (!TakeResize() && height == rows_ && width == columns_) return;
         rows_ = height;
         columns_ = width;
         line_.Send(plain_ + Filled(region_, 0, rows_ - 1) + clear_);
@@ -268,7 +279,7 @@ private:
     /// the other kind, so the next character goes to a place that is named in full.
     void Put(std::string& out, Place place, ScreenChars cell) {
         MoveTo(out, place);
-        if (look_ != cell.at) out += Look(cell.at);
+        if (look_ != cell.at) out += looks_[cell.at.bits];
         look_ = cell.at;
         out += Encoded(cell.ch);
         if (place.x == columns_) {
@@ -283,12 +294,11 @@ private:
         const Place corner{columns_, rows_};
         const ScreenChars cell = page.cells[CellIndex(corner.x, corner.y)];
         switch (margin_) {
-            case Margin::Plain:
-            case Margin::Wraps: Put(out, corner, cell); break;
+            case Margin::Direct: Put(out, corner, cell); break;
             case Margin::Switched:
-                out += wrap_off_;
+                out += corner_open_;
                 Put(out, corner, cell);
-                out += wrap_on_;
+                out += corner_close_;
                 break;
             case Margin::Left: break;
             case Margin::Inserted: {
@@ -296,10 +306,9 @@ private:
                 const Place before{corner.x - 1, corner.y};
                 Put(out, before, cell);
                 MoveTo(out, before);
-                const bool by_mode = !insert_on_.empty() && !insert_off_.empty();
-                out += by_mode ? insert_on_ : insert_one_;
+                out += corner_open_;
                 Put(out, before, page.cells[CellIndex(before.x, before.y)]);
-                if (by_mode) out += insert_off_;
+                out += corner_close_;
                 cursor_.reset();
                 break;
             }
@@ -307,12 +316,12 @@ private:
     }
 
     std::string CursorLook(CursorShape shape) const {
-        if (shape == CursorShape::Hidden) return Unpadded(Capability("civis"));
+        if (shape == CursorShape::Hidden) return Capability("civis");
         const bool big = shape == CursorShape::Big;
         const std::string style = CursorStyle(big ? kBlockCursor : kUnderlineCursor);
         const std::string very_visible = Capability("cvvis");
-        return Unpadded(big && style.empty() && !very_visible.empty() ? very_visible
-                                                                      : Capability("cnorm")) +
+        return (big && style.empty() && !very_visible.empty() ? very_visible
+                                                              : Capability("cnorm")) +
                style;
     }
 
@@ -356,20 +365,12 @@ private:
     std::string region_;
     std::string clear_;
     std::string plain_;
-    std::string bold_;
-    std::string blink_;
     std::string reverse_;
-    std::string underline_;
-    std::string foreground_;
-    std::string background_;
-    bool pc_order_ = false;  ///< the colour sequences number the colours as the PC does
-    int foregrounds_ = 0;    ///< how many of the sixteen have a colour; 0 without colours
+    int foregrounds_ = 0;  ///< how many of the sixteen have a colour; 0 without colours
+    std::array<std::string, 256> looks_;  ///< for each attribute, from plain
     Margin margin_ = Margin::Left;
-    std::string wrap_off_;
-    std::string wrap_on_;
-    std::string insert_on_;
-    std::string insert_off_;
-    std::string insert_one_;
+    std::string corner_open_;  ///< around the character that the corner takes
+    std::string corner_close_;
 
     int rows_ = 0;
     int columns_ = 0;
