@@ -10,8 +10,8 @@ namespace {
 
 constexpr Duration kFrameTime = 16667us;
 
-/// What a PC's keyboard buffer holds. Each key beyond is refused with the bell, so that keys typed
-/// at a busy program cannot keep it busy long after: Esc waits for at most these.
+/// What a PC's keyboard buffer holds of the keys typed at a busy program. Each key beyond is
+/// refused with the bell, so that they cannot keep it busy long after: Esc waits for at most these.
 constexpr int kMostKeystrokesWaiting = 15;
 
 Machine* the_machine = nullptr;
@@ -31,7 +31,13 @@ int KeystrokesWaiting(const KeyQueue& keys) {
 }
 
 /// Adds what the front end read, in one piece or many, a keystroke at a time while there is room.
-void TakeTyped(Machine& machine, const KeyQueue& typed) {
+/// What comes while the program waits for a key, with none waiting, is the user's input, however
+/// much a paste brings, and all of it is kept.
+void TakeTyped(Machine& machine, const KeyQueue& typed, bool awaited) {
+    if (awaited) {
+        machine.keys.insert(machine.keys.end(), typed.begin(), typed.end());
+        return;
+    }
     int waiting = KeystrokesWaiting(machine.keys);
     for (std::size_t at = 0; at < typed.size();) {
         const std::size_t end = at + KeystrokeLength(typed, at);
@@ -60,13 +66,15 @@ Adapter DisplayAdapter() { return TheMachine().front_end->DisplayAdapter(); }
 void AttendUntil(Duration deadline, Awaiting what) {
     Machine& machine = TheMachine();
     const Duration now = Uptime();
+    // A poll finds the program busy; only a wait finds it ready for what is typed.
+    const bool awaited = what == Awaiting::Key && deadline > now && machine.keys.empty();
     if (now >= machine.next_frame || deadline - now >= kFrameTime) {
         machine.front_end->Show(machine.display);
         machine.next_frame = Uptime() + kFrameTime;
     }
     KeyQueue typed;
     machine.front_end->Await(std::max(deadline - Uptime(), Duration::zero()), what, typed);
-    TakeTyped(machine, typed);
+    TakeTyped(machine, typed, awaited);
     Uart::SendWaitingBytes();
 }
 

@@ -18,7 +18,7 @@ struct Machine {
     FrontEnd* front_end;
     Display display;
     Duration next_frame{};  ///< the uptime from which the display is due to be shown again
-    KeyQueue keys;  ///< no more than a PC's keyboard buffer holds is added from the front end
+    KeyQueue keys;  ///< of keys typed while the program is busy, no more than a PC holds are added
     ClockZone clock_zone = ClockZone::Local;
     Duration clock_offset{};
     FileDescriptor printer;

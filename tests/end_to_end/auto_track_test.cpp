@@ -135,7 +135,8 @@ TEST_F(RealAutoTrack, KeepsWatchingAfterCtrlZAndCtrlSAndStopsOnCtrlC) {
     EXPECT_EQ(program->ExitStatus(), 128 + SIGINT);
 }
 
-TEST_F(RealAutoTrack, AnswersEscAfterTheFifteenHomesThatTheKeyboardKeepsAtASilentBox) {
+TEST_F(RealAutoTrack,
+       AnswersEscAfterTheFifteenHomesThatTheKeyboardKeepsOfAHammeredHomeAtASilentBox) {
     box.With([](SimulatedBox& b) { b.replies_left = 0; });
     ASSERT_TRUE(program->Shows(kLinkLost));
     // Each Home probes the box, warns that it failed and draws the screen again.
@@ -148,11 +149,11 @@ TEST_F(RealAutoTrack, AnswersEscAfterTheFifteenHomesThatTheKeyboardKeepsAtASilen
     ASSERT_TRUE(home_goes_by());
     const auto one_home = std::chrono::steady_clock::now() - start;
 
-    std::string homes;
+    // Held down, the key repeats thirty times a second, while the program is busy with the first.
     for (int i = 0; i < 100; ++i) {
-        homes += " Home";
+        program->Press("Home");
+        std::this_thread::sleep_for(30ms);
     }
-    program->Tmux("send-keys" + homes);
     // By the second, every Home has been read, and at most fifteen were kept.
     ASSERT_TRUE(home_goes_by());
     ASSERT_TRUE(program->Shows(kBoxFails));

@@ -24,7 +24,7 @@ struct FrontEnds : ::testing::Test {
 TEST_F(FrontEnds, EveryWayOutLeavesTheTerminalAsItWasFound) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGABRT}) {
         const TerminalProgram program("interdig");
-        ASSERT_TRUE(program.Shows(kFirstPrompt));  // the keyboard holds only so many keys
+        ASSERT_TRUE(program.Shows(kFirstPrompt));  // before it, keys are type-ahead
         program.Press(kDesign);
         ASSERT_TRUE(program.Shows("Another Design"));
         if (signal == SIGINT) {
@@ -177,29 +177,23 @@ TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone
     EXPECT_NEAR(48000.0 * waves / static_cast<double>(samples.size()), 900, 10);
 }
 
-TEST_F(FrontEnds, TheKeyboardKeepsFifteenKeysWaitingAndRingsTheBellForEachOneMore) {
-    const TerminalProgram program("interdig");
-    ASSERT_TRUE(program.Shows(kFirstPrompt));
-    const auto bell_rang = [&] {
-        return program.Tmux("display -p '#{window_bell_flag}'") == "1\n";
-    };
-    ASSERT_FALSE(bell_rang());
-
-    // Keys typed at a stopped program all come in one read. The field ignores the arrows.
-    std::string ignored;
-    for (int i = 0; i < 14; ++i) {
-        ignored += "Left ";
+TEST_F(FrontEnds, APasteAtAPromptArrivesWholeHoweverLongItIs) {
+    // The field ignores the arrows, so that a paste of any length can end in a design. 1,600 of
+    // them take more than one read.
+    for (const int arrows : {14, 1600}) {
+        const TerminalProgram program("interdig");
+        ASSERT_TRUE(program.Shows(kFirstPrompt));
+        std::string paste;
+        for (int i = 0; i < arrows; ++i) {
+            paste += "\x1B[D";
+        }
+        Spill("paste", paste + "435\r8\r404\r12\r30\r");
+        program.Tmux("load-buffer " + (std::filesystem::current_path() / "paste").string() +
+                     " \\; paste-buffer -d");
+        EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"))
+            << arrows;
+        EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n") << arrows;
     }
-    program.Signal(SIGSTOP);
-    program.Press(ignored + "4 3 5 Enter 8 Enter");
-    program.Signal(SIGCONT);
-    ASSERT_TRUE(Eventually(bell_rang));
-
-    // Only the fifteenth key, 4, was kept of the first answer; once it is read, there is room.
-    ASSERT_TRUE(program.Shows("Centre Frequency (MHz) 4"));
-    program.Press("3 5 " + kDesign.substr(sizeof "435"));
-    EXPECT_TRUE(program.Shows("Another Design"));
-    EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"));
 }
 
 TEST_F(FrontEnds, TheWindowScalesAndEndsOnCtrlC) {
