@@ -27,6 +27,7 @@ struct Causes {
     bool held = false;
     std::vector<std::string> waiting;
     std::map<std::string, std::string> devices_told;  ///< by name, the cause last told
+    std::map<std::string, std::string> saves_told;    ///< by name, since its last good save
 };
 
 Causes& TheCauses() {
@@ -65,6 +66,20 @@ std::string GroupToJoin(const std::string& name) {
         return {};
     }
     return std::string(" (the group ") + found->gr_name + " may open it)";
+}
+
+/// "COM1", or "COM1 -> /dev/ttyUSB0" for a link.
+std::string NameAndLink(const std::string& name) {
+    std::error_code unreadable;
+    const fs::path leads_to = fs::read_symlink(name, unreadable);
+    return unreadable ? name : name + " -> " + leads_to.string();
+}
+
+/// Tells `cause` unless it is the one `told` last, and keeps it there.
+void TellNew(std::string& told, std::string cause) {
+    if (cause == told) return;
+    told = std::move(cause);
+    TellCause(told);
 }
 
 /// The starter files beside the programs, in the build or in an installation; empty when there
@@ -147,6 +162,7 @@ std::string Visible(std::string_view text) {
 void NameCauses(std::string_view program) {
     TheCauses().program = program;
     TheCauses().devices_told.clear();
+    TheCauses().saves_told.clear();
 }
 
 void TellCause(std::string_view cause) {
@@ -170,11 +186,7 @@ void ReleaseCauses() {
 }
 
 std::string DeviceFailure(const std::string& name, int error) {
-    std::string line = name;
-    std::error_code unreadable;
-    const fs::path leads_to = fs::read_symlink(name, unreadable);
-    if (!unreadable) line += " -> " + leads_to.string();
-    line += std::string(": ") + std::strerror(error);
+    std::string line = NameAndLink(name) + ": " + std::strerror(error);
     if (error == EACCES || error == EPERM) line += GroupToJoin(name);
     return line;
 }
@@ -183,12 +195,14 @@ void TellDeviceFailure(const std::string& name, int error) {
     struct stat entry {};
     if (lstat(name.c_str(), &entry) != 0) return;
     // A retry that fails for the same reason says nothing new; one that fails for another does.
-    std::string cause = DeviceFailure(name, error);
-    std::string& told = TheCauses().devices_told[name];
-    if (cause == told) return;
-    told = cause;
-    TellCause(told);
+    TellNew(TheCauses().devices_told[name], DeviceFailure(name, error));
 }
+
+void TellSaveFailure(const std::string& name, std::string_view reason) {
+    TellNew(TheCauses().saves_told[name], NameAndLink(name) + ": " + std::string(reason));
+}
+
+void ForgetSaveFailure(const std::string& name) { TheCauses().saves_told.erase(name); }
 
 void TellDataFileFailure(std::string_view message) {
     std::error_code error;

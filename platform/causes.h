@@ -38,6 +38,14 @@ void TellDeviceFailure(const std::string& name, int error);
 /// may open the device.
 std::string DeviceFailure(const std::string& name, int error);
 
+/// Why the save of `name`, a file of the current directory, failed: "ZUV2.DAT: No space left on
+/// device", with where a link leads as for a device. Told once per name and cause, since a save
+/// that is tried again and fails alike says nothing new, until a save of the name succeeds.
+void TellSaveFailure(const std::string& name, std::string_view reason);
+
+/// A save of `name` has succeeded: its next failure is told again.
+void ForgetSaveFailure(const std::string& name);
+
 /// Tells `message` of a missing or faulty data file with the directory it was looked for in
 /// and, when that directory holds none of the data files, that a copy of the starter files is
 /// the place to start, and where they are.

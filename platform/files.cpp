@@ -4,15 +4,20 @@
 #include <fnmatch.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <optional>
 #include <set>
 
+#include "platform/causes.h"
 #include "platform/file_descriptor.h"
 
 namespace zuv {
@@ -21,6 +26,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kNewFileMode = 0666;
+/// What a temporary has until it is given the mode of the file it replaces: nobody else may read
+/// the new contents in the meantime.
+constexpr mode_t kOwnerOnly = 0600;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kKeptModeBits = S_ISUID | S_ISGID | S_ISVTX | ACCESSPERMS;
 
@@ -33,17 +41,42 @@ std::set<std::string> DirectoryNames() {
     return names;
 }
 
-bool DriveIsGone() { return errno == ENOMEDIUM || errno == ENODEV || errno == ESTALE; }
+bool DriveIsGone(int error) { return error == ENOMEDIUM || error == ENODEV || error == ESTALE; }
 
-IoResult WriteError() {
-    if (errno == EROFS || errno == EACCES || errno == EPERM) return IoResult::WriteProtected;
-    return DriveIsGone() ? IoResult::NotReady : IoResult::WriteFault;
+bool IsRefusal(int error) { return error == EROFS || error == EACCES || error == EPERM; }
+
+/// The result of a save that failed for `error`.
+IoResult WriteError(int error) {
+    if (IsRefusal(error)) return IoResult::WriteProtected;
+    return DriveIsGone(error) ? IoResult::NotReady : IoResult::WriteFault;
 }
+
+/// How a step of a save ended: 0, or the system's error number.
+using Outcome = int;
+constexpr Outcome kDone = 0;
+/// For a name that stands for something other than an ordinary file.
+constexpr Outcome kNotAFile = -1;
+/// For a file that has what a new file could not be given, so that it is written in place.
+constexpr Outcome kCannotKeep = -2;
 
 struct Extent {
     std::size_t offset;
     std::size_t length;
 };
+
+/// Fills `bytes` from `offset` on; a file that ends before is a fault.
+bool ReadAt(const FileDescriptor& file, Bytes& bytes, std::size_t offset) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count =
+            pread(file.Get(), &bytes[done], bytes.size() - done, static_cast<off_t>(offset + done));
+        if (count <= 0) {
+            if (count == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return true;
+}
 
 /// Reads the part of an ordinary file that `choose` picks, given the file's size.
 FileContents ReadExtent(std::string_view name, const std::function<Extent(std::size_t)>& choose) {
@@ -53,24 +86,21 @@ FileContents ReadExtent(std::string_view name, const std::function<Extent(std::s
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file || fstat(file.Get(), &status) != 0) {
-        return {DriveIsGone() ? IoResult::NotReady : IoResult::NotFound};
+        return {DriveIsGone(errno) ? IoResult::NotReady : IoResult::NotFound};
     }
     const Extent extent = choose(static_cast<std::size_t>(status.st_size));
     Bytes bytes(extent.length);
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t count = pread(file.Get(), &bytes[done], bytes.size() - done,
-                                    static_cast<off_t>(extent.offset + done));
-        if (count <= 0) return {IoResult::ReadFault};
-        done += static_cast<std::size_t>(count);
-    }
+    if (!ReadAt(file, bytes, extent.offset)) return {IoResult::ReadFault};
     return {IoResult::Ok, std::move(bytes)};
 }
 
+/// Writes `bytes` from the file's start.
 bool WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t count =
+            pwrite(file.Get(), &bytes[done], bytes.size() - done, static_cast<off_t>(done));
         if (count < 0) return false;
-        bytes = bytes.subspan(static_cast<std::size_t>(count));
+        done += static_cast<std::size_t>(count);
     }
     return true;
 }
@@ -149,13 +179,13 @@ struct Temporary {
     fs::path path;
 };
 
-Temporary CreateTemporary(const fs::path& target) {
+Temporary CreateTemporary(const fs::path& target, mode_t mode) {
     constexpr int kMostSavesAtOnce = 100;
     const long first = getpid();
     for (long number = first; number < first + kMostSavesAtOnce; ++number) {
         Temporary temporary{FileDescriptor(), TemporaryFor(target, number)};
         temporary.file = FileDescriptor(
-            open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+            open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
         if (!temporary.file) {
             if (errno == EEXIST) continue;
             return temporary;
@@ -171,34 +201,180 @@ Temporary CreateTemporary(const fs::path& target) {
     return {FileDescriptor(), {}};
 }
 
-/// Gives the temporary the owner, group and mode of the file it replaces. Owner and group go first,
-/// since a change of owner clears the set-user-id and set-group-id bits.
-bool KeepOwnerAndMode(const FileDescriptor& file, const struct stat& old) {
+/// A file that belongs to someone this process cannot give a file to would pass to this process if
+/// it were replaced, and its owner could no longer save it.
+bool KeepOwner(const FileDescriptor& file, const struct stat& old) {
     struct stat made {};
     if (fstat(file.Get(), &made) != 0) return false;
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        fchown(file.Get(), old.st_uid, old.st_gid) != 0) {
-        return false;
+    return (made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
+           fchown(file.Get(), old.st_uid, old.st_gid) == 0;
+}
+
+/// What `read` gives into a buffer of the size it asks for, given a null buffer first; it returns
+/// a length or -1, as the calls for extended attributes do. Nothing when it fails.
+std::optional<std::string> ReadGrowing(const std::function<ssize_t(char*, std::size_t)>& read) {
+    for (;;) {
+        const ssize_t wanted = read(nullptr, 0);
+        if (wanted < 0) return std::nullopt;
+        std::string buffer(static_cast<std::size_t>(wanted), '\0');
+        const ssize_t length = read(buffer.data(), buffer.size());
+        // Another process may have made it longer in between.
+        if (length < 0 && errno == ERANGE) continue;
+        if (length < 0) return std::nullopt;
+        buffer.resize(static_cast<std::size_t>(length));
+        return buffer;
     }
-    fchmod(file.Get(), old.st_mode & kKeptModeBits);
+}
+
+using Attributes = std::map<std::string, std::string>;
+
+/// The names of the extended attributes of a file, from `list`; none where the filesystem keeps
+/// none.
+std::optional<std::set<std::string>> AttributeNames(
+    const std::function<ssize_t(char*, std::size_t)>& list) {
+    const std::optional<std::string> names = ReadGrowing(list);
+    if (!names) {
+        if (errno == ENOTSUP) return std::set<std::string>{};
+        return std::nullopt;
+    }
+    std::set<std::string> found;
+    for (std::size_t at = 0; at < names->size(); at = names->find('\0', at) + 1) {
+        found.insert(names->c_str() + at);
+    }
+    return found;
+}
+
+/// Every extended attribute of the file at `path`: the access list too, as
+/// system.posix_acl_access. Nothing when one of them cannot be read.
+std::optional<Attributes> ReadAttributes(const fs::path& path) {
+    const std::optional<std::set<std::string>> names = AttributeNames(
+        [&](char* list, std::size_t size) { return listxattr(path.c_str(), list, size); });
+    if (!names) return std::nullopt;
+    Attributes attributes;
+    for (const std::string& name : *names) {
+        const std::optional<std::string> value = ReadGrowing([&](char* data, std::size_t size) {
+            return getxattr(path.c_str(), name.c_str(), data, size);
+        });
+        if (!value) return std::nullopt;
+        attributes[name] = *value;
+    }
+    return attributes;
+}
+
+/// Gives the temporary exactly the extended attributes of the file at `path`, taking away those
+/// that it was given at its creation, as from a default access list of the folder.
+bool KeepAttributes(const FileDescriptor& file, const fs::path& path) {
+    const std::optional<Attributes> wanted = ReadAttributes(path);
+    const std::optional<std::set<std::string>> had = AttributeNames(
+        [&](char* list, std::size_t size) { return flistxattr(file.Get(), list, size); });
+    if (!wanted || !had) return false;
+    for (const std::string& name : *had) {
+        if (!wanted->contains(name) && fremovexattr(file.Get(), name.c_str()) != 0) return false;
+    }
+    for (const auto& attribute : *wanted) {
+        const char* const name = attribute.first.c_str();
+        const std::string& value = attribute.second;
+        const std::optional<std::string> now = ReadGrowing(
+            [&](char* data, std::size_t size) { return fgetxattr(file.Get(), name, data, size); });
+        if (now != value && fsetxattr(file.Get(), name, value.data(), value.size(), 0) != 0) {
+            return false;
+        }
+    }
     return true;
 }
 
-/// A file that belongs to someone this process cannot give a file to would pass to this process if
-/// it were replaced, and its owner could no longer save it; so it is written where it stands, as
-/// editors do. Only here could a kill in the middle of the write leave part of each.
-IoResult WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    const FileDescriptor file(open(target.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file || !WriteAll(file, bytes) ||
-        ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0 || fsync(file.Get()) != 0) {
-        return WriteError();
+/// The mode goes last, since a change of owner clears the set-user-id and set-group-id bits, and
+/// setting an access list may clear the set-group-id bit. With an access list the group's bits of
+/// the mode are its mask, so the mode leaves the list as it is. Where the host does not keep a bit
+/// for this process, the temporary cannot stand for the file.
+bool KeepMode(const FileDescriptor& file, const struct stat& old) {
+    struct stat made {};
+    return fchmod(file.Get(), old.st_mode & kKeptModeBits) == 0 && fstat(file.Get(), &made) == 0 &&
+           (made.st_mode & kKeptModeBits) == (old.st_mode & kKeptModeBits);
+}
+
+/// Makes the temporary hold `bytes` and all that the file at `target` has beside its bytes, in
+/// the order that keeps each: the owner first, whose change would clear what comes after it; the
+/// bytes, whose writing would clear a capability; the extended attributes; the mode.
+Outcome FillTemporary(const FileDescriptor& file, std::span<const std::uint8_t> bytes,
+                      const fs::path& target, const struct stat* old) {
+    if (old != nullptr && !KeepOwner(file, *old)) return kCannotKeep;
+    if (!WriteAll(file, bytes)) return errno;
+    if (old != nullptr && !(KeepAttributes(file, target) && KeepMode(file, *old))) {
+        return kCannotKeep;
     }
-    return IoResult::Ok;
+    return fsync(file.Get()) == 0 ? kDone : errno;
+}
+
+/// Makes room for `size` bytes before any byte of the file changes, so that a full disk refuses
+/// the save while the old contents are whole. A filesystem that cannot reserve goes on without:
+/// should the write fail, the old bytes are put back.
+bool Reserve(const FileDescriptor& file, std::size_t size) {
+    if (size == 0 || fallocate(file.Get(), 0, 0, static_cast<off_t>(size)) == 0) return true;
+    return errno == EOPNOTSUPP || errno == ENOSYS;
+}
+
+/// Puts back the length, which a reservation that failed half way may have changed.
+void PutBackLength(const FileDescriptor& file, std::size_t length) {
+    struct stat now {};
+    if (fstat(file.Get(), &now) == 0 && static_cast<std::size_t>(now.st_size) != length) {
+        ftruncate(file.Get(), static_cast<off_t>(length));
+    }
+}
+
+bool WriteWhole(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
+    return WriteAll(file, bytes) && ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
+           fsync(file.Get()) == 0;
+}
+
+/// For a file that cannot be replaced. The old contents are kept in memory and room for the new
+/// ones is made first, so that a failure leaves the file as it was; only a kill in the middle can
+/// leave part of each.
+Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
+    const FileDescriptor file(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0) return errno;
+    if (!S_ISREG(status.st_mode)) return kNotAFile;
+    Bytes old(static_cast<std::size_t>(status.st_size));
+    if (!ReadAt(file, old, 0)) return errno;
+    if (!Reserve(file, bytes.size())) {
+        const Outcome error = errno;
+        PutBackLength(file, old.size());
+        return error;
+    }
+    if (WriteWhole(file, bytes)) return kDone;
+    const Outcome error = errno;
+    WriteWhole(file, old);
+    return error;
 }
 
 void FlushDirectory(const fs::path& path) {
     const FileDescriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory) fsync(directory.Get());
+}
+
+Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) {
+    // Through a link it is the file behind the link that is replaced.
+    std::error_code error;
+    const fs::path target = fs::weakly_canonical(fs::path(".") / host_name, error);
+    if (error) return error.value();
+
+    struct stat old {};
+    const bool existed = stat(target.c_str(), &old) == 0;
+    if (existed && !S_ISREG(old.st_mode)) return kNotAFile;
+    if (existed && (old.st_mode & kAnyWriteBit) == 0) return EACCES;
+    if (existed && access(target.c_str(), W_OK) != 0) return errno;
+    if (existed && old.st_nlink > 1) return WriteInPlace(target, bytes);
+
+    RemoveLeftovers(target);
+    const Temporary temporary = CreateTemporary(target, existed ? kOwnerOnly : kNewFileMode);
+    if (!temporary.file) return existed && IsRefusal(errno) ? WriteInPlace(target, bytes) : errno;
+    Outcome outcome = FillTemporary(temporary.file, bytes, target, existed ? &old : nullptr);
+    if (outcome == kDone && rename(temporary.path.c_str(), target.c_str()) != 0) outcome = errno;
+    if (outcome != kDone) unlink(temporary.path.c_str());
+    if (outcome == kCannotKeep) return WriteInPlace(target, bytes);
+    if (outcome == kDone) FlushDirectory(target.parent_path());
+    return outcome;
 }
 
 }  // namespace
@@ -225,38 +401,20 @@ FileContents ReadLastRecord(std::string_view name, std::size_t record_size) {
 }
 
 IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
-    // Through a link it is the file behind the link that is replaced.
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(fs::path(".") / HostName(name), error);
-    if (error) return IoResult::WriteFault;
-
-    struct stat old {};
-    const bool existed = stat(target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) return IoResult::WriteFault;
-    if (existed && ((old.st_mode & kAnyWriteBit) == 0 || access(target.c_str(), W_OK) != 0)) {
-        return IoResult::WriteProtected;
+    const std::string host_name = HostName(name);
+    const Outcome outcome = Save(host_name, bytes);
+    if (outcome == kDone) {
+        ForgetSaveFailure(host_name);
+        return IoResult::Ok;
     }
-
-    RemoveLeftovers(target);
-    const Temporary temporary = CreateTemporary(target);
-    if (!temporary.file) return WriteError();
-    if (existed && !KeepOwnerAndMode(temporary.file, old)) {
-        unlink(temporary.path.c_str());
-        return WriteInPlace(target, bytes);
-    }
-    if (!WriteAll(temporary.file, bytes) || fsync(temporary.file.Get()) != 0 ||
-        rename(temporary.path.c_str(), target.c_str()) != 0) {
-        const IoResult result = WriteError();
-        unlink(temporary.path.c_str());
-        return result;
-    }
-    FlushDirectory(target.parent_path());
-    return IoResult::Ok;
+    TellSaveFailure(host_name,
+                    outcome == kNotAFile ? "not an ordinary file" : std::strerror(outcome));
+    return outcome == kNotAFile ? IoResult::WriteFault : WriteError(outcome);
 }
 
 IoResult RemoveFile(std::string_view name) {
     if (unlink(HostName(name).c_str()) == 0) return IoResult::Ok;
-    return errno == ENOENT ? IoResult::NotFound : WriteError();
+    return errno == ENOENT ? IoResult::NotFound : WriteError(errno);
 }
 
 std::vector<std::string> FindFiles(std::string_view mask) {

@@ -3,7 +3,8 @@
 # ncurses-term describes the terminals that ncurses itself leaves out, PuTTY's among them.
 build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev ncurses-term
     console-setup-linux hershey-fonts-data)
-test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata)
+# acl and attr give the access lists and attributes that a save must keep.
+test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata acl attr)
 
 fail() {
     echo "$*" >&2

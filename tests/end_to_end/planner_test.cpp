@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <list>
 #include <set>
@@ -48,12 +50,13 @@ void LeaveBehind(const TerminalProgram& program, const std::string& text) {
     ASSERT_TRUE(Eventually([&] { return program.Screen().find(text) == std::string::npos; }));
 }
 
-void Quit(const TerminalProgram& program) {
+/// From the menu bar; `errors` are the lines it is to have written to standard error.
+void Quit(const TerminalProgram& program, const std::string& errors = "") {
     program.Press("Escape");
     ASSERT_TRUE(program.Shows("Are you sure"));
     program.Type("y");
     EXPECT_EQ(program.ExitStatus(), 0);
-    EXPECT_EQ(program.Errors(), "");
+    EXPECT_EQ(program.Errors(), errors);
     EXPECT_TRUE(program.TerminalIsRestored());
 }
 
@@ -288,6 +291,15 @@ TEST_F(RealPlanner, ASaveTakesAwayWhatKilledSavesOfItsOwnFileLeftAndNothingElse)
     }
 }
 
+constexpr uid_t kNobody = 65534;
+constexpr const char* kAsNobody = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+
+std::string Octal(mode_t mode) {
+    std::ostringstream text;
+    text << std::oct << mode;
+    return text.str();
+}
+
 TEST_F(RealPlanner, ASaveKeepsTheOwnerGroupAndModeOfTheFile) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give the set-up file to another user";
     struct Case {
@@ -296,22 +308,16 @@ TEST_F(RealPlanner, ASaveKeepsTheOwnerGroupAndModeOfTheFile) {
         gid_t group;
         mode_t mode;
     };
-    constexpr uid_t kNobody = 65534;
     const Case cases[] = {
         {"", kNobody, kNobody, 0640},
         {"", kNobody, kNobody, 02664},
         {"", kNobody, kNobody, 07755},
         // Someone who may write a file that is not theirs saves it in place, so it stays root's.
-        {"setpriv --reuid=65534 --regid=65534 --clear-groups", 0, 0, 0666},
+        {kAsNobody, 0, 0, 0666},
     };
     fs::permissions(".", fs::perms::all);
     for (const Case& c : cases) {
-        const auto octal = [](mode_t mode) {
-            std::ostringstream text;
-            text << std::oct << mode;
-            return text.str();
-        };
-        SCOPED_TRACE(c.saver + " " + octal(c.mode));
+        SCOPED_TRACE(c.saver + " " + Octal(c.mode));
         CopyStarterFiles();
         ASSERT_EQ(chown(std::string(kSetupFile).c_str(), c.owner, c.group), 0);
         ASSERT_EQ(chmod(std::string(kSetupFile).c_str(), c.mode), 0);
@@ -322,7 +328,122 @@ TEST_F(RealPlanner, ASaveKeepsTheOwnerGroupAndModeOfTheFile) {
         EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
         EXPECT_EQ(saved.st_uid, c.owner);
         EXPECT_EQ(saved.st_gid, c.group);
-        EXPECT_EQ(octal(saved.st_mode & 07777), octal(c.mode));
+        EXPECT_EQ(Octal(saved.st_mode & 07777), Octal(c.mode));
+    }
+}
+
+TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
+    struct Case {
+        std::string what;
+        std::string saver;    ///< as for the owner, group and mode
+        std::string prepare;  ///< a command that gives the set-up file what the save must keep
+        std::string look;     ///< a command whose output the save must not change
+    };
+    const Case cases[] = {
+        {"an access list with a named user", "", "setfacl -m u:65534:rw ZUV0.DAT",
+         "getfacl -n ZUV0.DAT"},
+        {"an attribute", "", "setfattr -n user.station -v N0HOME ZUV0.DAT", "getfattr -d ZUV0.DAT"},
+        {"a second name", "", "ln ZUV0.DAT again", "stat -c '%i %h' ZUV0.DAT again"},
+        // Only root may set such an attribute, so the file is written where it stands.
+        {"an attribute that the saver may not set", kAsNobody,
+         "chown 65534:65534 ZUV0.DAT && setfattr -n security.zuv -v kept ZUV0.DAT",
+         "getfattr -d -m - ZUV0.DAT; stat -c '%i %u' ZUV0.DAT"},
+        {"a folder that the saver may not write", kAsNobody, "chmod 666 ZUV0.DAT && chmod 755 .",
+         "stat -c '%i %u %a' ZUV0.DAT"},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.saver.empty() && geteuid() != 0) {
+            skipped += "; " + c.what + ": only root may run the planner as another user";
+            continue;
+        }
+        CopyStarterFiles();
+        fs::permissions(".", fs::perms::all);
+        if (std::system(c.prepare.c_str()) != 0) {
+            skipped += "; " + c.what + ": this folder cannot hold it";
+            continue;
+        }
+        const std::string before = OutputOf(c.look);
+        SaveTheOtherSeason(c.saver);
+        EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
+        EXPECT_EQ(OutputOf(c.look), before);
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "skipped" << skipped;
+    }
+}
+
+/// A tmpfs gives out room in whole pages.
+constexpr std::size_t kPage = 4096;
+
+/// A tmpfs of a few pages on a folder of the current directory, which is the current directory
+/// for as long as the object lives.
+class SmallDisk {
+public:
+    SmallDisk() {
+        fs::create_directory("disk");
+        mounted_ =
+            geteuid() == 0 &&
+            std::system("mount -t tmpfs -o size=256k,mode=0777 zuv-test disk 2>/dev/null") == 0;
+        if (mounted_) fs::current_path("disk");
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() {
+        if (!mounted_) return;
+        fs::current_path("..");
+        EXPECT_EQ(std::system("umount disk"), 0);
+    }
+
+    bool Mounted() const { return mounted_; }
+
+    /// Takes up the room that is left.
+    static void Fill() {
+        std::ofstream filler("filler", std::ios::binary);
+        const std::string page(kPage, 'x');
+        while (filler.write(page.data(), static_cast<std::streamsize>(kPage)) && filler.flush()) {
+        }
+    }
+
+private:
+    bool mounted_ = false;
+};
+
+TEST_F(RealPlanner, AFullDiskLeavesTheOldFileByteForByteAndSaysWhy) {
+    struct Case {
+        std::string what;
+        std::string saver;
+        std::string prepare;
+    };
+    const Case cases[] = {
+        {"replaced", "", "true"},
+        {"in place, as another's file", kAsNobody, "chmod 666 ZUV2.DAT"},
+        {"in place, in a folder that the saver may not write", kAsNobody,
+         "chmod 666 ZUV2.DAT && chmod 755 ."},
+        {"in place, as a file with two names", "", "ln ZUV2.DAT again"},
+    };
+    fs::permissions(".", fs::perms::all);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SmallDisk disk;
+        if (!disk.Mounted()) GTEST_SKIP() << "only root may mount a small disk to fill";
+        CopyStarterFiles();
+        // A database that ends just short of a page needs another for one station more.
+        std::vector<Member> members = DecodeMembers(SlurpBytes(kDatabaseFile)).value();
+        members.resize(kPage / kMemberSize - 1);
+        Spill(kDatabaseFile, EncodeMembers(members));
+        ASSERT_EQ(std::system(c.prepare.c_str()), 0);
+        const Bytes before = SlurpBytes(kDatabaseFile);
+        SmallDisk::Fill();
+
+        const TerminalProgram program("ZUV", c.saver);
+        LeaveTitles(program);
+        program.Type(std::string("d") + kStationAdded);
+        EXPECT_TRUE(program.Shows("Data Base was not Saved"));
+        LeaveBehind(program, "Add a New QTH");
+        Quit(program, "ZUV: ZUV2.DAT: No space left on device\n");
+        EXPECT_EQ(SlurpBytes(kDatabaseFile), before);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <list>
 
+#include "platform/causes.h"
 #include "platform/printer.h"
 #include "tests/support/machine_test.h"
 #include "tests/support/other_saves.h"
@@ -46,21 +47,53 @@ TEST_F(Files, AreReplacedBehindALinkAndKeepTheirMode) {
     EXPECT_EQ(fs::status("kept").permissions(), fs::perms{0640});
 }
 
-TEST_F(Files, AreLeftAsTheyWereByAFailedSave) {
-    Spill("ZUV2.DAT", "old");
+/// Saves `size` bytes over ZUV2.DAT where no file may grow past 100 bytes, as on a full disk.
+IoResult SaveOnAFullDisk(std::size_t size) {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit plenty{};
     getrlimit(RLIMIT_FSIZE, &plenty);
     const rlimit full_disk{100, plenty.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full_disk);
-    const IoResult result = ReplaceFile("ZUV2.DAT", Bytes(200));
+    const IoResult result = ReplaceFile("ZUV2.DAT", Bytes(size));
     setrlimit(RLIMIT_FSIZE, &plenty);
-    EXPECT_EQ(result, IoResult::WriteFault);
+    return result;
+}
 
+TEST_F(Files, AreLeftAsTheyWereByAFailedSave) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a file with two names, written in place" : "a file replaced");
+        Spill("ZUV2.DAT", "old");
+        if (linked) fs::create_hard_link("ZUV2.DAT", "again");
+        EXPECT_EQ(SaveOnAFullDisk(200), IoResult::WriteFault);
+        EXPECT_EQ(Slurp("ZUV2.DAT"), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), linked ? 2 : 1);
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes{'n'}), IoResult::Ok);
+        EXPECT_EQ(Slurp(linked ? "again" : "ZUV2.DAT"), "n");
+        fs::remove("again");
+    }
     fs::permissions("ZUV2.DAT", fs::perms::owner_read);
     EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes(200)), IoResult::WriteProtected);
-    EXPECT_EQ(Slurp("ZUV2.DAT"), "old");
+    EXPECT_EQ(Slurp("ZUV2.DAT"), "n");
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 1);
+}
+
+TEST_F(Files, ASaveThatFailsSaysWhyOnceUntilOneSucceeds) {
+    NameCauses("ZUV");
+    Spill("zuv2.dat", "old");
+    const auto save_protected = [] {
+        fs::permissions("zuv2.dat", fs::perms::owner_read);
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes{'n'}), IoResult::WriteProtected);
+        fs::permissions("zuv2.dat", fs::perms::owner_read | fs::perms::owner_write);
+    };
+    ::testing::internal::CaptureStderr();
+    save_protected();
+    save_protected();
+    EXPECT_EQ(SaveOnAFullDisk(200), IoResult::WriteFault);
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", Bytes{'n'}), IoResult::Ok);
+    save_protected();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "ZUV: zuv2.dat: Permission denied\nZUV: zuv2.dat: File too large\n"
+              "ZUV: zuv2.dat: Permission denied\n");
 }
 
 TEST_F(Files, TakeAwayWhatKilledSavesOfTheSameFileLeftAndNothingElse) {

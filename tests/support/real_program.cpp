@@ -30,15 +30,6 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-std::string OutputOf(const std::string& command) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string output;
-    for (int byte = 0; pipe && (byte = std::fgetc(pipe.get())) != EOF;) {
-        output += static_cast<char>(byte);
-    }
-    return output;
-}
-
 /// The first line of a file, once that line is complete.
 std::optional<std::string> AwaitLine(const std::string& path, Duration limit = 30s) {
     std::string text;
@@ -92,6 +83,15 @@ char ReadCell(const std::vector<Colour>& picture, int column, int row) {
 }
 
 }  // namespace
+
+std::string OutputOf(const std::string& command) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string output;
+    for (int byte = 0; pipe && (byte = std::fgetc(pipe.get())) != EOF;) {
+        output += static_cast<char>(byte);
+    }
+    return output;
+}
 
 bool Eventually(const std::function<bool()>& condition, Duration limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;

@@ -15,6 +15,9 @@
 
 namespace zuv::test {
 
+/// What a shell command writes to standard output.
+std::string OutputOf(const std::string& command);
+
 /// Whether `condition` comes true within `limit` of real time.
 bool Eventually(const std::function<bool()>& condition, Duration limit = 30s);
 
