@@ -129,8 +129,13 @@ TEST_F(Files, TakeAwayWhatKilledSavesOfTheSameFileLeftAndNothingElse) {
 }
 
 TEST_F(Files, LeaveTheTemporaryOfASaveInProgressAndTakeAnotherName) {
-    // Saves in other PID namespaces, one of them under this process's own number.
-    const std::string names[] = {".ZUV2.DAT." + std::to_string(GonePid()) + ".tmp",
+    // Saves in other PID namespaces, one of them under this process's own number. The number of
+    // a process that has gone is often the next one, which the third name takes already.
+    pid_t gone = GonePid();
+    while (gone == getpid() + 1) {
+        gone = GonePid();
+    }
+    const std::string names[] = {".ZUV2.DAT." + std::to_string(gone) + ".tmp",
                                  ".ZUV2.DAT." + std::to_string(getpid()) + ".tmp",
                                  ".ZUV2.DAT." + std::to_string(getpid() + 1) + ".tmp"};
     std::list<LiveSave> live;
