@@ -166,13 +166,16 @@ std::string Looks(const std::string& captured) {
         at += length;
         const std::string& front = pen.reverse ? pen.bg : pen.fg;
         const std::string& back = pen.reverse ? pen.fg : pen.bg;
-        const std::string modes = pen.underline ? "u" : "";
-        if (character == " ") {
-            row.push_back("_" + back + modes);
-        } else {
-            row.push_back(character + front + (pen.bold || pen.bright ? "b" : "") +
-                          (pen.blink ? "k" : "") + "/" + back + modes);
+        std::string cell = character == " " ? "_" : character;
+        if (character != " ") {
+            cell += front;
+            if (pen.bold || pen.bright) cell += 'b';
+            if (pen.blink) cell += 'k';
+            cell += '/';
         }
+        cell += back;
+        if (pen.underline) cell += 'u';
+        row.push_back(cell);
     }
     return looks;
 }
