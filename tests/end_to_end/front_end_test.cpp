@@ -4,9 +4,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <sstream>
 
+#include "platform/code_page.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/screen_costs.h"
 
 namespace zuv::test {
 namespace {
@@ -101,6 +104,82 @@ struct Tour {
 const char* const kDescriptions[] = {"putty",      "putty-256color", "vt100", "vt220", "linux",
                                      "xterm-mono", "screen",         "rxvt",  "ansi",  "cygwin"};
 
+/// Those with no colours; they are compared in looks with xterm-mono.
+bool IsMonochrome(std::string_view terminal) {
+    return terminal == "vt100" || terminal == "vt220" || terminal == "xterm-mono";
+}
+
+/// How a pane captured with its sequences looks, a line to a row and a word to a cell: a
+/// character with its colours and modes as they show, bright as bold, and a blank as no more than
+/// what shows behind it. The blank end of a row is left out, since the pane leaves out the cells of
+/// it that were erased, whatever their colour.
+std::string Looks(const std::string& captured) {
+    struct Pen {
+        std::string fg = "d";
+        std::string bg = "d";
+        bool bold = false;
+        bool bright = false;  ///< a colour of the sixteen, as bold is with eight
+        bool underline = false;
+        bool reverse = false;
+        bool blink = false;
+    } pen;
+    std::string looks;
+    std::vector<std::string> row;
+    const auto colour = [](int code, int base) { return std::to_string(code - base); };
+    for (std::size_t at = 0; at < captured.size();) {
+        if (captured.compare(at, 2, "\x1B[") == 0) {
+            const std::size_t end = captured.find('m', at);
+            std::istringstream codes(captured.substr(at + 2, end - at - 2));
+            for (std::string code; std::getline(codes, code, ';');) {
+                const int n = code.empty() ? 0 : std::stoi(code);
+                if (n == 0) pen = {};
+                if (n == 1 || n == 22) pen.bold = n == 1;
+                if (n == 4 || n == 24) pen.underline = n == 4;
+                if (n == 5 || n == 25) pen.blink = n == 5;
+                if (n == 7 || n == 27) pen.reverse = n == 7;
+                if ((n >= 30 && n <= 37) || (n >= 90 && n <= 97)) {
+                    pen.fg = colour(n % 60, 30);
+                    pen.bright = n >= 90;
+                }
+                if (n >= 40 && n <= 47) pen.bg = colour(n, 40);
+                if (n == 39) {
+                    pen.fg = "d";
+                    pen.bright = false;
+                }
+                if (n == 49) pen.bg = "d";
+            }
+            at = end + 1;
+            continue;
+        }
+        if (captured[at] == '\n') {
+            while (!row.empty() && row.back().starts_with('_'))
+                row.pop_back();
+            for (const std::string& cell : row)
+                looks += cell + ' ';
+            looks += '\n';
+            row.clear();
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8Length(captured[at]);
+        const std::string character = captured.substr(at, length);
+        at += length;
+        const std::string& front = pen.reverse ? pen.bg : pen.fg;
+        const std::string& back = pen.reverse ? pen.fg : pen.bg;
+        std::string cell = character == " " ? "_" : character;
+        if (character != " ") {
+            cell += front;
+            if (pen.bold || pen.bright) cell += 'b';
+            if (pen.blink) cell += 'k';
+            cell += '/';
+        }
+        cell += back;
+        if (pen.underline) cell += 'u';
+        row.push_back(cell);
+    }
+    return looks;
+}
+
 TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
     CopyStarterFiles();
     const Tour tours[] = {
@@ -116,8 +195,10 @@ TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
         for (const std::string& terminal : terminals) {
             programs.push_back(std::make_unique<TerminalProgram>(tour.program, "TERM=" + terminal));
         }
+        const std::size_t mono = std::ranges::find(terminals, "xterm-mono") - terminals.begin();
         const auto compare = [&](const std::string& where) {
             for (std::size_t i = 1; i < programs.size(); ++i) {
+                const TerminalProgram& like = *programs[IsMonochrome(terminals[i]) ? mono : 0];
                 std::string expected;
                 std::string drawn;
                 // The tracker's clock may tick between two captures.
@@ -130,6 +211,16 @@ TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
                     10s))
                     << tour.program << " under " << terminals[i] << ", " << where << ":\n"
                     << drawn << "where xterm shows:\n"
+                    << expected;
+                EXPECT_TRUE(Eventually(
+                    [&] {
+                        expected = Looks(like.Tmux("capture-pane -p -e -N"));
+                        drawn = Looks(programs[i]->Tmux("capture-pane -p -e -N"));
+                        return drawn == expected;
+                    },
+                    10s))
+                    << tour.program << " under " << terminals[i] << ", " << where << ", in looks:\n"
+                    << drawn << "where its like shows:\n"
                     << expected;
             }
         };
@@ -144,6 +235,18 @@ TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
             program->Tmux("resize-window -x 100 -y 30");
         }
         compare("at 100 by 30");
+    }
+}
+
+TEST_F(FrontEnds, EachWholeScreenCostsNoMoreThanTheCursesDrawingSent) {
+    CopyStarterFiles();
+    for (const CursesFigures& before : kCursesFigures) {
+        const ScreenBytes bytes = MeasureScreens(before.terminal);
+        for (std::size_t screen = 0; screen < kScreens; ++screen) {
+            EXPECT_LE(static_cast<double>(bytes[screen]),
+                      kCursesAllowance * static_cast<double>(before.bytes[screen]))
+                << kScreenNames[screen] << " under " << before.terminal;
+        }
     }
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the terminal's description says, read after it has been chosen with setupterm.
+
+#include <string>
+#include <string_view>
+
+namespace zuv {
+
+/// A sequence without the delays that slow terminals of old asked for, "$<5>".
+std::string Unpadded(std::string_view sequence);
+
+/// A control sequence of this terminal, without its delays; empty when it has none of that name.
+std::string Capability(const char* name);
+
+bool Has(const char* name);
+
+/// `pattern` with its parameters filled in; empty when the pattern is.
+std::string Filled(const std::string& pattern, int first, int second = 0);
+
+}  // namespace zuv

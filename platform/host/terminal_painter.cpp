@@ -1,0 +1,521 @@
+#include "platform/host/terminal_painter.h"
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/host/terminal_description.h"
+
+// The description's numbers only; the screen is drawn here.
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+
+namespace zuv {
+namespace {
+
+constexpr int kDimColours = 8;
+
+/// The terminal's numbers for the PC's first eight colours; its bright ones are these plus 8.
+constexpr std::array<int, kDimColours> kTerminalColours = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// The modes of a look, in the order in which they are turned on.
+constexpr unsigned kBlink = 1;
+constexpr unsigned kBold = 2;
+constexpr unsigned kReverse = 4;
+constexpr unsigned kUnderline = 8;
+
+// Cursor styles, for terminals that have them.
+constexpr int kBlockCursor = 1;
+constexpr int kUnderlineCursor = 3;
+
+/// Moves of one cell repeated up to this often can be shorter than one move by a number.
+constexpr int kMostSteps = 4;
+
+/// A page with more cells to change than this is also tried on a cleared screen.
+constexpr int kWorthClearing = kColumns;
+
+constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
+
+/// One character in the terminal's own encoding.
+std::string Encoded(char code) {
+    std::array<char, MB_LEN_MAX> bytes{};
+    std::mbstate_t state{};
+    const std::size_t count =
+        std::wcrtomb(bytes.data(), static_cast<wchar_t>(GlyphOf(code)), &state);
+    return count == static_cast<std::size_t>(-1) ? "?" : std::string(bytes.data(), count);
+}
+
+bool IsBlank(char code) { return GlyphOf(code) == U' '; }
+
+std::string Repeated(const std::string& step, int count) {
+    std::string result;
+    for (int i = 0; i < count; ++i) {
+        result += step;
+    }
+    return result;
+}
+
+/// The ways of going `distance` cells one way: step by step, by a number, or to a place.
+std::vector<std::string> Ways(int distance, const std::string& step, const std::string& by,
+                              const std::string& to, int place) {
+    std::vector<std::string> ways;
+    if (distance == 0) return {""};
+    if (!step.empty() && distance <= kMostSteps) ways.push_back(Repeated(step, distance));
+    if (!by.empty()) ways.push_back(Filled(by, distance));
+    if (!to.empty()) ways.push_back(Filled(to, place - 1));
+    return ways;
+}
+
+}  // namespace
+
+TerminalPainter::TerminalPainter() {
+    move_ = Capability("cup");
+    plain_ = Capability("sgr0");
+    reverse_ = Capability("rev");
+    region_ = Capability("csr");
+    clear_ = Capability("clear");
+    if (clear_.empty()) clear_ = Filled(move_, 0, 0) + Capability("ed");
+    erase_line_ = Capability("el");
+    repeat_ = Capability("rep");
+    TakeTheLooks();
+    TakeTheMoves();
+    TakeTheMargin();
+}
+
+/// The parts of the look that each of the 256 attributes asks for. Where a terminal has only eight
+/// colours, bold stands for the bright ones; where it has none, a menu is shown in reverse and its
+/// selection underlined.
+void TerminalPainter::TakeTheLooks() {
+    std::string foreground = Capability("setaf");
+    std::string background = Capability("setab");
+    // The older sequences number the colours as the PC does.
+    const bool pc_order = foreground.empty() || background.empty();
+    if (pc_order) {
+        foreground = Capability("setf");
+        background = Capability("setb");
+    }
+    const int colours = tigetnum("colors");
+    if (colours >= kDimColours && !foreground.empty() && !background.empty()) {
+        foregrounds_ =
+            colours >= kColourCount && colours <= 256 && !pc_order ? kColourCount : kDimColours;
+    }
+    // Without colours an erased cell is plain, which is what black behind is; with them, it is in
+    // the terminal's own colours unless the erase takes the colour behind.
+    erases_in_colour_ = foregrounds_ != 0 && Has("bce");
+    const auto colour = [pc_order](const std::string& pattern, int pc) {
+        if (pc_order) return Filled(pattern, pc);
+        const int bright = pc < kDimColours ? 0 : kDimColours;
+        return Filled(pattern, kTerminalColours[pc - bright] + bright);
+    };
+    modes_ = {Capability("blink"), Capability("bold"), reverse_, Capability("smul")};
+    for (std::size_t bits = 0; bits < looks_.size(); ++bits) {
+        Attribute at;
+        at.bits = static_cast<std::uint8_t>(bits);
+        const int fg = static_cast<int>(at.Foreground());
+        const Colour bg = at.Background();
+        Look& look = looks_[bits];
+        if (at.Blinks()) look.modes |= kBlink;
+        if (fg >= kDimColours && foregrounds_ < kColourCount) look.modes |= kBold;
+        if (foregrounds_ != 0) {
+            look.foreground = colour(foreground, fg % foregrounds_);
+            look.background = colour(background, static_cast<int>(bg));
+        } else if (bg != Black) {
+            look.modes |= bg == Magenta ? kUnderline : kReverse;
+        }
+    }
+}
+
+void TerminalPainter::TakeTheMoves() {
+    up_ = Capability("cuu1");
+    down_ = Capability("cud1");
+    left_ = Capability("cub1");
+    right_ = Capability("cuf1");
+    up_by_ = Capability("cuu");
+    down_by_ = Capability("cud");
+    left_by_ = Capability("cub");
+    right_by_ = Capability("cuf");
+    to_column_ = Capability("hpa");
+    to_row_ = Capability("vpa");
+    return_ = Capability("cr");
+}
+
+void TerminalPainter::TakeTheMargin() {
+    if (!Has("am") || Has("xenl")) {
+        // A terminal that holds the cursor at the margin scrolls only with the next character.
+        margin_ = Margin::Direct;
+        return;
+    }
+    corner_open_ = Capability("rmam");
+    corner_close_ = Capability("smam");
+    if (!corner_open_.empty() && !corner_close_.empty()) {
+        margin_ = Margin::Switched;
+        return;
+    }
+    corner_open_ = Capability("smir");
+    corner_close_ = Capability("rmir");
+    if (corner_open_.empty() || corner_close_.empty()) {
+        // A blank inserted at a time, with no mode to end.
+        corner_open_ = Capability("ich1");
+        if (corner_open_.empty()) corner_open_ = Filled(Capability("ich"), 1);
+        corner_close_.clear();
+    }
+    margin_ = corner_open_.empty() ? Margin::Left : Margin::Inserted;
+}
+
+std::string TerminalPainter::Resize(int height, int width) {
+    rows_ = height;
+    columns_ = width;
+    must_clear_ = true;
+    known_ = {};
+    pen_ = {};
+    shape_.reset();
+    return Filled(region_, 0, rows_ - 1);
+}
+
+int TerminalPainter::Width() const { return std::min(columns_, kColumns); }
+int TerminalPainter::Height() const { return std::min(rows_, kRows); }
+
+/// A blank shows the colour behind it only, so an erased cell shows any blank on that colour.
+bool TerminalPainter::Shows(const Seen& seen, ScreenChars wanted) {
+    switch (seen.kind) {
+        case Seen::Kind::Unknown: return false;
+        case Seen::Kind::Written: return seen.cell == wanted;
+        case Seen::Kind::Erased:
+            return IsBlank(wanted.ch) && wanted.at.Background() == seen.cell.at.Background();
+    }
+    return false;
+}
+
+/// The colour of the cells that an erase in `look` leaves, when that is one of the page's.
+/// An erase that reaches past the page colours the terminal's margin too, so there only plain will
+/// do.
+std::optional<Colour> TerminalPainter::ErasedColour(std::optional<Attribute> look,
+                                                    bool whole_screen) const {
+    if (!look) return std::nullopt;
+    if (foregrounds_ == 0) {
+        if (look->Background() == Black) return Black;
+        return std::nullopt;
+    }
+    const bool past_the_page = columns_ > kColumns || (whole_screen && rows_ > kRows);
+    if (!erases_in_colour_ || past_the_page) return std::nullopt;
+    return look->Background();
+}
+
+/// `look` with another colour behind, or without colours, plain.
+Attribute TerminalPainter::OnBackground(std::optional<Attribute> look, Colour background) const {
+    constexpr std::uint8_t kBackgroundBits = 0x70;
+    Attribute result = look.value_or(Attribute(LightGrey, Black));
+    if (foregrounds_ == 0) background = Black;
+    result.bits = static_cast<std::uint8_t>((result.bits & ~kBackgroundBits) |
+                                            static_cast<int>(background) << 4);
+    return result;
+}
+
+std::string TerminalPainter::Painted(const TextPage& page) {
+    Pen pen = Drawn(page);
+    if (rows_ < kRows || columns_ < kColumns) {
+        pen.out += Filled(move_, rows_ - 1, 0) + plain_ + reverse_;
+        pen.out += kTooSmall.substr(0, std::max(columns_ - 1, 0));
+        pen.look.reset();
+        pen.cursor.reset();
+        if (rows_ <= kRows) known_[rows_ - 1] = {};
+    }
+    if (shape_ != page.cursor) pen.out += CursorLook(page.cursor);
+    shape_ = page.cursor;
+    const Place cursor{std::min(page.cursor_x, columns_), std::min(page.cursor_y, rows_)};
+    if (cursor.y <= kRows) MoveTo(pen, known_[cursor.y - 1], page, cursor);
+    pen_ = pen;
+    return std::move(pen.out);
+}
+
+/// The page drawn over what the terminal shows, or on a cleared screen where that is shorter.
+TerminalPainter::Pen TerminalPainter::Drawn(const TextPage& page) {
+    Pen over{{}, pen_.cursor, pen_.look};
+    Screen known = known_;
+    if (!must_clear_) {
+        DrawRows(over, known, page);
+        if (Differing(page) <= kWorthClearing) {
+            known_ = known;
+            return over;
+        }
+    }
+    Pen cleared{{}, pen_.cursor, pen_.look};
+    Screen fresh{};
+    Clear(cleared, fresh, page);
+    DrawRows(cleared, fresh, page);
+    if (must_clear_ || cleared.out.size() < over.out.size()) {
+        known_ = fresh;
+        must_clear_ = false;
+        return cleared;
+    }
+    known_ = known;
+    return over;
+}
+
+/// How many cells do not yet show what the page has.
+int TerminalPainter::Differing(const TextPage& page) const {
+    int count = 0;
+    for (int y = 1; y <= Height(); ++y) {
+        for (int x = 1; x <= Width(); ++x) {
+            if (!Shows(known_[y - 1][x - 1], page.cells[CellIndex(x, y)])) ++count;
+        }
+    }
+    return count;
+}
+
+/// Clears the screen in the colour behind most of the page's blanks, where an erase can give it.
+void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const {
+    std::array<int, kDimColours> blanks{};
+    for (const ScreenChars& cell : page.cells) {
+        if (IsBlank(cell.ch)) ++blanks[static_cast<std::size_t>(cell.at.Background())];
+    }
+    const auto most = static_cast<Colour>(std::ranges::max_element(blanks) - blanks.begin());
+    const Attribute look = OnBackground(pen.look, most);
+    if (ErasedColour(look, true)) {
+        SetLook(pen, look);
+    } else if (foregrounds_ != 0 && (columns_ > kColumns || rows_ > kRows)) {
+        // The margin is left in the terminal's own colours.
+        pen.out += plain_;
+        pen.look.reset();
+    }
+    pen.out += clear_;
+    pen.cursor = Place{1, 1};
+    const std::optional<Colour> erased = ErasedColour(pen.look, true);
+    for (Row& row : known) {
+        row.fill(erased ? Seen{Seen::Kind::Erased, {' ', *pen.look}} : Seen{});
+    }
+}
+
+void TerminalPainter::DrawRows(Pen& pen, Screen& known, const TextPage& page) const {
+    for (int y = 1; y <= Height(); ++y) {
+        DrawRow(pen, known[y - 1], page, y);
+    }
+}
+
+/// Draws one row cell by cell, or with its blank end erased, whichever is shorter.
+void TerminalPainter::DrawRow(Pen& pen, Row& row, const TextPage& page, int y) const {
+    const int tail = ErasableTail(page, y);
+    bool tail_differs = false;
+    bool differs = false;
+    for (int x = 1; x <= Width(); ++x) {
+        const bool shows = Shows(row[x - 1], page.cells[CellIndex(x, y)]);
+        differs = differs || !shows;
+        tail_differs = tail_differs || (!shows && x >= tail);
+    }
+    if (!differs) return;
+    Pen written = pen;
+    Row written_row = row;
+    Write(written, written_row, page, y, Width() + 1);
+    if (tail_differs) {
+        Pen erased = pen;
+        Row erased_row = row;
+        Write(erased, erased_row, page, y, tail);
+        if (erased.out.size() < written.out.size()) {
+            pen = std::move(erased);
+            row = erased_row;
+            return;
+        }
+    }
+    pen = std::move(written);
+    row = written_row;
+}
+
+/// Where the blanks on one colour that end the row begin, if erasing can give them; past the
+/// row when it cannot.
+int TerminalPainter::ErasableTail(const TextPage& page, int y) const {
+    const int beyond = Width() + 1;
+    const ScreenChars last = page.cells[CellIndex(Width(), y)];
+    if (erase_line_.empty() || !IsBlank(last.ch)) return beyond;
+    const Colour background = last.at.Background();
+    if (ErasedColour(OnBackground(std::nullopt, background), false) != background) return beyond;
+    int x = Width();
+    while (x > 1) {
+        const ScreenChars cell = page.cells[CellIndex(x - 1, y)];
+        if (!IsBlank(cell.ch) || cell.at.Background() != background) break;
+        --x;
+    }
+    return x;
+}
+
+/// Draws the cells of row `y` that differ, erasing the rest of the row from the first of them
+/// that lies at `erase_from` or after.
+void TerminalPainter::Write(Pen& pen, Row& row, const TextPage& page, int y, int erase_from) const {
+    for (int x = 1; x <= Width(); ++x) {
+        if (Shows(row[x - 1], page.cells[CellIndex(x, y)])) continue;
+        if (x >= erase_from) {
+            EraseRest(pen, row, page, {x, y});
+            return;
+        }
+        if (x == columns_ && y == rows_) {
+            PutCorner(pen, row, page);
+        } else {
+            x = Put(pen, row, page, {x, y}) - 1;
+        }
+    }
+}
+
+void TerminalPainter::EraseRest(Pen& pen, Row& row, const TextPage& page, Place place) const {
+    MoveTo(pen, row, page, place);
+    const Colour background = page.cells[CellIndex(place.x, place.y)].at.Background();
+    if (ErasedColour(pen.look, false) != background) {
+        SetLook(pen, OnBackground(pen.look, background));
+    }
+    pen.out += erase_line_;
+    for (int x = place.x; x <= Width(); ++x) {
+        row[x - 1] = {Seen::Kind::Erased, {' ', *pen.look}};
+    }
+}
+
+/// After the last column some terminals wrap at once, and others, xterm and PuTTY among them,
+/// hold the cursor at the margin until the next character comes. A description often names
+/// the other kind, so the next character goes to a place that is named in full. Before that
+/// column, a run of one plain character goes as one repeat where the terminal has that.
+/// Returns the column after the last one written.
+int TerminalPainter::Put(Pen& pen, Row& row, const TextPage& page, Place place) const {
+    MoveTo(pen, row, page, place);
+    const ScreenChars cell = page.cells[CellIndex(place.x, place.y)];
+    SetLook(pen, cell.at);
+    int end = place.x + 1;
+    while (end < columns_ && end <= Width() && page.cells[CellIndex(end, place.y)] == cell) {
+        ++end;
+    }
+    const std::string one = Encoded(cell.ch);
+    const int count = end - place.x;
+    const std::string repeat = one.size() == 1 && count > 1 ? Filled(repeat_, one[0], count) : "";
+    if (!repeat.empty() && repeat.size() < one.size() * static_cast<std::size_t>(count)) {
+        pen.out += repeat;
+    } else {
+        end = place.x + 1;
+        pen.out += one;
+    }
+    for (int x = place.x; x < end; ++x) {
+        row[x - 1] = {Seen::Kind::Written, cell};
+    }
+    if (end > columns_) {
+        pen.cursor.reset();
+    } else {
+        pen.cursor = Place{end, place.y};
+    }
+    return end;
+}
+
+/// The bottom right-hand corner, where a terminal that wraps would scroll the page.
+void TerminalPainter::PutCorner(Pen& pen, Row& row, const TextPage& page) const {
+    const Place corner{columns_, rows_};
+    switch (margin_) {
+        case Margin::Direct: Put(pen, row, page, corner); break;
+        case Margin::Switched:
+            pen.out += corner_open_;
+            Put(pen, row, page, corner);
+            pen.out += corner_close_;
+            break;
+        case Margin::Left: break;
+        case Margin::Inserted: {
+            // Written in the column before and pushed into the corner by that column's own.
+            const Place before{corner.x - 1, corner.y};
+            const ScreenChars cell = page.cells[CellIndex(corner.x, corner.y)];
+            MoveTo(pen, row, page, before);
+            SetLook(pen, cell.at);
+            pen.out += Encoded(cell.ch);
+            pen.cursor.reset();
+            MoveTo(pen, row, page, before);
+            pen.out += corner_open_;
+            const ScreenChars own = page.cells[CellIndex(before.x, before.y)];
+            SetLook(pen, own.at);
+            pen.out += Encoded(own.ch);
+            pen.out += corner_close_;
+            row[before.x - 1] = {Seen::Kind::Written, own};
+            row[corner.x - 1] = {Seen::Kind::Written, cell};
+            pen.cursor.reset();
+            break;
+        }
+    }
+}
+
+/// Over a few cells that already show what is wanted in the pen's look, writing them again is
+/// shorter than a move.
+void TerminalPainter::MoveTo(Pen& pen, Row& row, const TextPage& page, Place place) const {
+    if (pen.cursor == place) return;
+    const std::string move = Moved(pen.cursor, place);
+    if (pen.cursor && pen.look && pen.cursor->y == place.y && pen.cursor->x < place.x) {
+        std::string over;
+        int x = pen.cursor->x;
+        for (; x < place.x && over.size() < move.size(); ++x) {
+            const ScreenChars cell = page.cells[CellIndex(x, place.y)];
+            if (cell.at != *pen.look || !Shows(row[x - 1], cell)) break;
+            over += Encoded(cell.ch);
+        }
+        if (x == place.x && over.size() < move.size()) {
+            for (x = pen.cursor->x; x < place.x; ++x) {
+                row[x - 1] = {Seen::Kind::Written, page.cells[CellIndex(x, place.y)]};
+            }
+            pen.out += over;
+            pen.cursor = place;
+            return;
+        }
+    }
+    pen.out += move;
+    pen.cursor = place;
+}
+
+/// The shortest way from one place to another that the description has. Every relative move
+/// keeps to its row or its column, and none goes past the screen, so none scrolls.
+std::string TerminalPainter::Moved(std::optional<Place> from, Place to) const {
+    std::string best = Filled(move_, to.y - 1, to.x - 1);
+    if (!from) return best;
+    const int down = to.y - from->y;
+    const int right = to.x - from->x;
+    const std::vector<std::string> vertical = down >= 0 ? Ways(down, down_, down_by_, to_row_, to.y)
+                                                        : Ways(-down, up_, up_by_, to_row_, to.y);
+    std::vector<std::string> horizontal = right >= 0
+                                              ? Ways(right, right_, right_by_, to_column_, to.x)
+                                              : Ways(-right, left_, left_by_, to_column_, to.x);
+    if (!return_.empty() && right != 0) {
+        for (const std::string& onward : Ways(to.x - 1, right_, right_by_, "", to.x)) {
+            horizontal.push_back(return_ + onward);
+        }
+    }
+    for (const std::string& up_or_down : vertical) {
+        for (const std::string& sideways : horizontal) {
+            if (up_or_down.size() + sideways.size() < best.size()) best = up_or_down + sideways;
+        }
+    }
+    return best;
+}
+
+/// Changes only what differs between the two looks, unless a mode has to go, which only plain
+/// can do.
+void TerminalPainter::SetLook(Pen& pen, Attribute look) const {
+    if (pen.look == look) return;
+    const Look& next = looks_[look.bits];
+    const Look* now = pen.look ? &looks_[pen.look->bits] : nullptr;
+    if (now == nullptr || (now->modes & ~next.modes) != 0) {
+        pen.out += plain_;
+        now = nullptr;
+    }
+    for (std::size_t mode = 0; mode < modes_.size(); ++mode) {
+        const unsigned bit = 1U << mode;
+        if ((next.modes & bit) != 0 && (now == nullptr || (now->modes & bit) == 0)) {
+            pen.out += modes_[mode];
+        }
+    }
+    if (now == nullptr || now->foreground != next.foreground) pen.out += next.foreground;
+    if (now == nullptr || now->background != next.background) pen.out += next.background;
+    pen.look = look;
+}
+
+std::string TerminalPainter::CursorLook(CursorShape shape) const {
+    if (shape == CursorShape::Hidden) return Capability("civis");
+    const bool big = shape == CursorShape::Big;
+    const std::string style = Filled(Capability("Ss"), big ? kBlockCursor : kUnderlineCursor);
+    const std::string very_visible = Capability("cvvis");
+    return (big && style.empty() && !very_visible.empty() ? very_visible : Capability("cnorm")) +
+           style;
+}
+
+}  // namespace zuv

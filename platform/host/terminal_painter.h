@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/text_page.h"
+
+namespace zuv {
+
+/// Draws text pages on a terminal from its description. It keeps what each cell of the terminal is
+/// known to show, and sends only what turns that into the next page, as briefly as the description
+/// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
+/// changes only in what differs, and a page that has little in common with the one shown is drawn
+/// on a cleared screen.
+class TerminalPainter {
+public:
+    /// Reads the description that setupterm has chosen.
+    TerminalPainter();
+
+    /// How many of the sixteen foregrounds have a colour of their own; 0 without colours.
+    int Foregrounds() const { return foregrounds_; }
+
+    /// What makes the characters that follow plain, as the terminal's own.
+    const std::string& Plain() const { return plain_; }
+
+    /// Takes the terminal as `height` rows by `width` columns, with nothing known of its screen,
+    /// and returns what sets its scroll region to the whole of it.
+    std::string Resize(int height, int width);
+
+    /// What draws `page` over what the terminal shows, as far as it has room for it.
+    std::string Painted(const TextPage& page);
+
+private:
+    struct Place {
+        int x;
+        int y;
+        bool operator==(const Place&) const = default;
+    };
+
+    /// What one cell of the terminal is known to show.
+    struct Seen {
+        enum class Kind : std::uint8_t { Unknown, Written, Erased };
+        Kind kind = Kind::Unknown;
+        ScreenChars cell;  ///< as written; of an erased cell, only the background counts
+    };
+    using Row = std::array<Seen, kColumns>;
+    using Screen = std::array<Row, kRows>;
+
+    /// What has been sent, and where that leaves the terminal.
+    struct Pen {
+        std::string out;
+        std::optional<Place> cursor;  ///< when it is certain
+        std::optional<Attribute> look;
+    };
+
+    /// A look as the modes that only plain turns off, and the colours that replace each other.
+    struct Look {
+        unsigned modes = 0;
+        std::string foreground;
+        std::string background;
+    };
+
+    enum class Margin { Direct, Switched, Inserted, Left };
+
+    void TakeTheLooks();
+    void TakeTheMoves();
+    void TakeTheMargin();
+
+    static bool Shows(const Seen& seen, ScreenChars wanted);
+    std::optional<Colour> ErasedColour(std::optional<Attribute> look, bool whole_screen) const;
+    Attribute OnBackground(std::optional<Attribute> look, Colour background) const;
+
+    Pen Drawn(const TextPage& page);
+    int Differing(const TextPage& page) const;
+    void Clear(Pen& pen, Screen& known, const TextPage& page) const;
+    void DrawRows(Pen& pen, Screen& known, const TextPage& page) const;
+    void DrawRow(Pen& pen, Row& row, const TextPage& page, int y) const;
+    int ErasableTail(const TextPage& page, int y) const;
+    void Write(Pen& pen, Row& row, const TextPage& page, int y, int erase_from) const;
+    void EraseRest(Pen& pen, Row& row, const TextPage& page, Place place) const;
+    int Put(Pen& pen, Row& row, const TextPage& page, Place place) const;
+    void PutCorner(Pen& pen, Row& row, const TextPage& page) const;
+    void MoveTo(Pen& pen, Row& row, const TextPage& page, Place place) const;
+    std::string Moved(std::optional<Place> from, Place to) const;
+    void SetLook(Pen& pen, Attribute look) const;
+    std::string CursorLook(CursorShape shape) const;
+    int Width() const;
+    int Height() const;
+
+    std::string move_;  ///< the cursor to a row and a column, both from 0
+    std::string region_;
+    std::string clear_;
+    std::string erase_line_;
+    std::string plain_;
+    std::string reverse_;
+    std::string repeat_;
+    std::array<std::string, 4> modes_;  ///< what turns on each of a look's modes
+    int foregrounds_ = 0;
+    std::array<Look, 256> looks_;  ///< for each attribute
+    bool erases_in_colour_ = false;
+
+    // Relative moves; each may be missing.
+    std::string up_;
+    std::string down_;
+    std::string left_;
+    std::string right_;
+    std::string up_by_;
+    std::string down_by_;
+    std::string left_by_;
+    std::string right_by_;
+    std::string to_column_;
+    std::string to_row_;
+    std::string return_;
+
+    Margin margin_ = Margin::Left;
+    std::string corner_open_;  ///< around the character that the corner takes
+    std::string corner_close_;
+
+    int rows_ = 0;
+    int columns_ = 0;
+    bool must_clear_ = true;
+    Screen known_{};
+    Pen pen_;
+    std::optional<CursorShape> shape_;
+};
+
+}  // namespace zuv

@@ -1,0 +1,98 @@
+#include "tests/support/program_on_pty.h"
+
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <stdexcept>
+
+#include "platform/host/poll.h"
+#include "platform/text_page.h"
+
+namespace zuv::test {
+namespace {
+
+using std::chrono::steady_clock;
+
+/// A screen is drawn once nothing more comes for this long.
+constexpr Duration kPause = 300ms;
+
+}  // namespace
+
+ProgramOnPty::ProgramOnPty(const std::string& program, const std::string& terminal) {
+    const winsize size{kRows, kColumns, 0, 0};
+    int descriptor = -1;
+    pid_ = forkpty(&descriptor, nullptr, nullptr, &size);
+    if (pid_ == 0) {
+        const std::string path = ZUV_BIN_DIR "/" + program;
+        const std::string term = "TERM=" + terminal;
+        const char* environment[] = {term.c_str(), "LANG=C.UTF-8", "SDL_AUDIODRIVER=none", nullptr};
+        execle(path.c_str(), program.c_str(), nullptr, environment);
+        _exit(EXIT_FAILURE);
+    }
+    if (pid_ < 0) throw std::runtime_error("there is no pseudo-terminal");
+    terminal_ = FileDescriptor(descriptor);
+}
+
+ProgramOnPty::~ProgramOnPty() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+}
+
+void ProgramOnPty::Await(std::string_view text) const {
+    for (std::string output; output.find(text) == std::string::npos;) {
+        const std::string more = Read(5s);
+        if (more.empty()) throw std::runtime_error(std::string(text) + " did not show");
+        output += more;
+    }
+}
+
+void ProgramOnPty::Press(std::string_view keys) const {
+    if (write(terminal_.Get(), keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+        throw std::runtime_error("the keys were not taken");
+    }
+}
+
+std::size_t ProgramOnPty::BytesOfScreen(std::string_view keys, std::string_view text) const {
+    std::string output;
+    Press(keys);
+    while (output.find(text) == std::string::npos) {
+        const std::string more = Read(5s);
+        if (more.empty()) throw std::runtime_error(std::string(text) + " did not show");
+        output += more;
+    }
+    for (std::string more; !(more = Read(kPause)).empty();) {
+        output += more;
+    }
+    return output.size();
+}
+
+std::size_t ProgramOnPty::BytesIn(Duration length) const {
+    const auto end = steady_clock::now() + length;
+    std::size_t count = 0;
+    for (auto now = steady_clock::now(); now < end; now = steady_clock::now()) {
+        count += Read(std::chrono::duration_cast<Duration>(end - now)).size();
+    }
+    return count;
+}
+
+double ProgramOnPty::Answer(std::string_view key, std::string_view text) const {
+    while (!Read(50ms).empty()) {
+    }
+    const auto start = steady_clock::now();
+    Press(key);
+    Await(text);
+    return std::chrono::duration<double, std::milli>(steady_clock::now() - start).count();
+}
+
+std::string ProgramOnPty::Read(Duration limit) const {
+    if (!Poll(terminal_.Get(), POLLIN, limit)) return {};
+    std::array<char, 1 << 16> bytes;
+    const ssize_t count = read(terminal_.Get(), bytes.data(), bytes.size());
+    return {bytes.data(), static_cast<std::size_t>(std::max<ssize_t>(count, 0))};
+}
+
+}  // namespace zuv::test

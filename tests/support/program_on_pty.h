@@ -1,0 +1,49 @@
+#pragma once
+
+// A built program on a bare pseudo-terminal of 80 by 25, read byte for byte, with no terminal
+// program in between: what it sends is what a slow link would carry.
+
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/file_descriptor.h"
+
+namespace zuv::test {
+
+class ProgramOnPty {
+public:
+    /// Runs `program` among the current directory's files, with TERM set to `terminal`.
+    explicit ProgramOnPty(const std::string& program,
+                          const std::string& terminal = "xterm-256color");
+    ProgramOnPty(const ProgramOnPty&) = delete;
+    ProgramOnPty& operator=(const ProgramOnPty&) = delete;
+    ~ProgramOnPty();
+
+    /// Reads until `text` has been sent; throws when it does not come.
+    void Await(std::string_view text) const;
+
+    /// Sends the bytes that a terminal sends for keys, such as "\r" or "\x1BOR".
+    void Press(std::string_view keys) const;
+
+    /// How many bytes the program sends after `keys` until `text` is among them and it pauses:
+    /// the cost of drawing that screen over the one before.
+    std::size_t BytesOfScreen(std::string_view keys, std::string_view text) const;
+
+    /// How many bytes it sends in `length`.
+    std::size_t BytesIn(Duration length) const;
+
+    /// Milliseconds from sending `key` until `text` has been sent.
+    double Answer(std::string_view key, std::string_view text) const;
+
+    /// What one read takes within `limit`; empty when nothing came.
+    std::string Read(Duration limit) const;
+
+private:
+    pid_t pid_;
+    FileDescriptor terminal_;
+};
+
+}  // namespace zuv::test
