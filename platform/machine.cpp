@@ -67,8 +67,12 @@ void AttendUntil(Duration deadline, Awaiting what) {
     Machine& machine = TheMachine();
     const Duration now = Uptime();
     // A poll finds the program busy; only a wait finds it ready for what is typed.
-    const bool awaited = what == Awaiting::Key && deadline > now && machine.keys.empty();
-    if (now >= machine.next_frame || deadline - now >= kFrameTime) {
+    const bool waits_for_key = what == Awaiting::Key && deadline > now;
+    const bool awaited = waits_for_key && machine.keys.empty();
+    // Polls and short waits show a frame at most in each frame's time. A wait for a key shows
+    // what was drawn before it, even one that ends within the frame, as at the turn of a second
+    // on a screen with a clock: the answer to the key before it would wait for the wait after.
+    if (now >= machine.next_frame || deadline - now >= kFrameTime || waits_for_key) {
         machine.front_end->Show(machine.display);
         machine.next_frame = Uptime() + kFrameTime;
     }

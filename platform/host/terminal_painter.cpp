@@ -41,7 +41,7 @@ constexpr int kWorthClearing = kColumns;
 
 constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
 
-/// One character in the terminal's own encoding.
+/// One character in the terminal's own encoding, as the locale has it now.
 std::string Encoded(char code) {
     std::array<char, MB_LEN_MAX> bytes{};
     std::mbstate_t state{};
@@ -60,31 +60,57 @@ std::string Repeated(const std::string& step, int count) {
     return result;
 }
 
-/// The ways of going `distance` cells one way: step by step, by a number, or to a place.
-std::vector<std::string> Ways(int distance, const std::string& step, const std::string& by,
-                              const std::string& to, int place) {
-    std::vector<std::string> ways;
-    if (distance == 0) return {""};
-    if (!step.empty() && distance <= kMostSteps) ways.push_back(Repeated(step, distance));
-    if (!by.empty()) ways.push_back(Filled(by, distance));
-    if (!to.empty()) ways.push_back(Filled(to, place - 1));
-    return ways;
+/// Keeps `way` when it is the first or shorter than `best`.
+void Consider(std::optional<std::string>& best, std::string way) {
+    if (!best || way.size() < best->size()) best = std::move(way);
 }
 
 }  // namespace
 
+TerminalPainter::Filler::Filler(std::string pattern, int firsts, int seconds)
+    : pattern_(std::move(pattern)),
+      seconds_(seconds),
+      filled_(pattern_.empty() ? 0 : static_cast<std::size_t>(firsts * seconds)) {}
+
+std::string TerminalPainter::Filler::operator()(int first, int second) const {
+    const int index = first * seconds_ + second;
+    if (first < 0 || second < 0 || second >= seconds_ || index >= std::ssize(filled_)) {
+        return Filled(pattern_, first, second);
+    }
+    std::string& filled = filled_[static_cast<std::size_t>(index)];
+    if (filled.empty()) filled = Filled(pattern_, first, second);
+    return filled;
+}
+
+/// The shortest way of going `distance` cells one way: step by step, by a number, or to `place`;
+/// nothing when the description has none.
+std::optional<std::string> TerminalPainter::Shortest(int distance, const std::string& step,
+                                                     const Filler& by, const Filler& to,
+                                                     int place) {
+    if (distance == 0) return std::string();
+    std::optional<std::string> best;
+    if (!step.empty() && distance <= kMostSteps) Consider(best, Repeated(step, distance));
+    if (!by.Missing()) Consider(best, by(distance));
+    if (!to.Missing()) Consider(best, to(place - 1));
+    return best;
+}
+
 TerminalPainter::TerminalPainter() {
-    move_ = Capability("cup");
+    move_ = Filler(Capability("cup"), kRows, kColumns);
     plain_ = Capability("sgr0");
     reverse_ = Capability("rev");
     region_ = Capability("csr");
     clear_ = Capability("clear");
-    if (clear_.empty()) clear_ = Filled(move_, 0, 0) + Capability("ed");
+    if (clear_.empty()) clear_ = move_(0, 0) + Capability("ed");
     erase_line_ = Capability("el");
     repeat_ = Capability("rep");
+    shortest_repeat_ = Filled(repeat_, 'x', 2).size();
     TakeTheLooks();
     TakeTheMoves();
     TakeTheMargin();
+    for (std::size_t code = 0; code < glyphs_.size(); ++code) {
+        glyphs_[code] = Encoded(static_cast<char>(code));
+    }
 }
 
 /// The parts of the look that each of the 256 attributes asks for. Where a terminal has only eight
@@ -107,11 +133,14 @@ void TerminalPainter::TakeTheLooks() {
     // Without colours an erased cell is plain, which is what black behind is; with them, it is in
     // the terminal's own colours unless the erase takes the colour behind.
     erases_in_colour_ = foregrounds_ != 0 && Has("bce");
-    const auto colour = [pc_order](const std::string& pattern, int pc) {
-        if (pc_order) return Filled(pattern, pc);
+    std::array<std::string, kColourCount> foregrounds;
+    std::array<std::string, kDimColours> backgrounds;
+    for (int pc = 0; pc < kColourCount && foregrounds_ != 0; ++pc) {
         const int bright = pc < kDimColours ? 0 : kDimColours;
-        return Filled(pattern, kTerminalColours[pc - bright] + bright);
-    };
+        const int number = pc_order ? pc : kTerminalColours[pc - bright] + bright;
+        foregrounds[pc] = Filled(foreground, number);
+        if (pc < kDimColours) backgrounds[pc] = Filled(background, number);
+    }
     modes_ = {Capability("blink"), Capability("bold"), reverse_, Capability("smul")};
     for (std::size_t bits = 0; bits < looks_.size(); ++bits) {
         Attribute at;
@@ -122,8 +151,8 @@ void TerminalPainter::TakeTheLooks() {
         if (at.Blinks()) look.modes |= kBlink;
         if (fg >= kDimColours && foregrounds_ < kColourCount) look.modes |= kBold;
         if (foregrounds_ != 0) {
-            look.foreground = colour(foreground, fg % foregrounds_);
-            look.background = colour(background, static_cast<int>(bg));
+            look.foreground = foregrounds[fg % foregrounds_];
+            look.background = backgrounds[static_cast<std::size_t>(bg)];
         } else if (bg != Black) {
             look.modes |= bg == Magenta ? kUnderline : kReverse;
         }
@@ -135,12 +164,12 @@ void TerminalPainter::TakeTheMoves() {
     down_ = Capability("cud1");
     left_ = Capability("cub1");
     right_ = Capability("cuf1");
-    up_by_ = Capability("cuu");
-    down_by_ = Capability("cud");
-    left_by_ = Capability("cub");
-    right_by_ = Capability("cuf");
-    to_column_ = Capability("hpa");
-    to_row_ = Capability("vpa");
+    up_by_ = Filler(Capability("cuu"), kRows);
+    down_by_ = Filler(Capability("cud"), kRows);
+    left_by_ = Filler(Capability("cub"), kColumns);
+    right_by_ = Filler(Capability("cuf"), kColumns);
+    to_column_ = Filler(Capability("hpa"), kColumns);
+    to_row_ = Filler(Capability("vpa"), kRows);
     return_ = Capability("cr");
 }
 
@@ -219,7 +248,7 @@ Attribute TerminalPainter::OnBackground(std::optional<Attribute> look, Colour ba
 std::string TerminalPainter::Painted(const TextPage& page) {
     Pen pen = Drawn(page);
     if (rows_ < kRows || columns_ < kColumns) {
-        pen.out += Filled(move_, rows_ - 1, 0) + plain_ + reverse_;
+        pen.out += move_(rows_ - 1, 0) + plain_ + reverse_;
         pen.out += kTooSmall.substr(0, std::max(columns_ - 1, 0));
         pen.look.reset();
         pen.cursor.reset();
@@ -308,20 +337,21 @@ void TerminalPainter::DrawRow(Pen& pen, Row& row, const TextPage& page, int y) c
         tail_differs = tail_differs || (!shows && x >= tail);
     }
     if (!differs) return;
-    Pen written = pen;
+    Pen written{{}, pen.cursor, pen.look};
     Row written_row = row;
     Write(written, written_row, page, y, Width() + 1);
     if (tail_differs) {
-        Pen erased = pen;
+        Pen erased{{}, pen.cursor, pen.look};
         Row erased_row = row;
         Write(erased, erased_row, page, y, tail);
         if (erased.out.size() < written.out.size()) {
-            pen = std::move(erased);
-            row = erased_row;
-            return;
+            written = std::move(erased);
+            written_row = erased_row;
         }
     }
-    pen = std::move(written);
+    pen.out += written.out;
+    pen.cursor = written.cursor;
+    pen.look = written.look;
     row = written_row;
 }
 
@@ -384,9 +414,11 @@ int TerminalPainter::Put(Pen& pen, Row& row, const TextPage& page, Place place) 
     while (end < columns_ && end <= Width() && page.cells[CellIndex(end, place.y)] == cell) {
         ++end;
     }
-    const std::string one = Encoded(cell.ch);
+    const std::string& one = Glyph(cell.ch);
     const int count = end - place.x;
-    const std::string repeat = one.size() == 1 && count > 1 ? Filled(repeat_, one[0], count) : "";
+    // No repeat is shorter than the one of two.
+    const bool may_repeat = one.size() == 1 && static_cast<std::size_t>(count) > shortest_repeat_;
+    const std::string repeat = may_repeat ? Filled(repeat_, one[0], count) : "";
     if (!repeat.empty() && repeat.size() < one.size() * static_cast<std::size_t>(count)) {
         pen.out += repeat;
     } else {
@@ -421,13 +453,13 @@ void TerminalPainter::PutCorner(Pen& pen, Row& row, const TextPage& page) const 
             const ScreenChars cell = page.cells[CellIndex(corner.x, corner.y)];
             MoveTo(pen, row, page, before);
             SetLook(pen, cell.at);
-            pen.out += Encoded(cell.ch);
+            pen.out += Glyph(cell.ch);
             pen.cursor.reset();
             MoveTo(pen, row, page, before);
             pen.out += corner_open_;
             const ScreenChars own = page.cells[CellIndex(before.x, before.y)];
             SetLook(pen, own.at);
-            pen.out += Encoded(own.ch);
+            pen.out += Glyph(own.ch);
             pen.out += corner_close_;
             row[before.x - 1] = {Seen::Kind::Written, own};
             row[corner.x - 1] = {Seen::Kind::Written, cell};
@@ -448,7 +480,7 @@ void TerminalPainter::MoveTo(Pen& pen, Row& row, const TextPage& page, Place pla
         for (; x < place.x && over.size() < move.size(); ++x) {
             const ScreenChars cell = page.cells[CellIndex(x, place.y)];
             if (cell.at != *pen.look || !Shows(row[x - 1], cell)) break;
-            over += Encoded(cell.ch);
+            over += Glyph(cell.ch);
         }
         if (x == place.x && over.size() < move.size()) {
             for (x = pen.cursor->x; x < place.x; ++x) {
@@ -466,24 +498,22 @@ void TerminalPainter::MoveTo(Pen& pen, Row& row, const TextPage& page, Place pla
 /// The shortest way from one place to another that the description has. Every relative move
 /// keeps to its row or its column, and none goes past the screen, so none scrolls.
 std::string TerminalPainter::Moved(std::optional<Place> from, Place to) const {
-    std::string best = Filled(move_, to.y - 1, to.x - 1);
+    std::string best = move_(to.y - 1, to.x - 1);
     if (!from) return best;
     const int down = to.y - from->y;
     const int right = to.x - from->x;
-    const std::vector<std::string> vertical = down >= 0 ? Ways(down, down_, down_by_, to_row_, to.y)
-                                                        : Ways(-down, up_, up_by_, to_row_, to.y);
-    std::vector<std::string> horizontal = right >= 0
-                                              ? Ways(right, right_, right_by_, to_column_, to.x)
-                                              : Ways(-right, left_, left_by_, to_column_, to.x);
+    const std::optional<std::string> vertical = down >= 0
+                                                    ? Shortest(down, down_, down_by_, to_row_, to.y)
+                                                    : Shortest(-down, up_, up_by_, to_row_, to.y);
+    std::optional<std::string> horizontal =
+        right >= 0 ? Shortest(right, right_, right_by_, to_column_, to.x)
+                   : Shortest(-right, left_, left_by_, to_column_, to.x);
     if (!return_.empty() && right != 0) {
-        for (const std::string& onward : Ways(to.x - 1, right_, right_by_, "", to.x)) {
-            horizontal.push_back(return_ + onward);
-        }
+        const std::optional<std::string> onward = Shortest(to.x - 1, right_, right_by_, {}, to.x);
+        if (onward) Consider(horizontal, return_ + *onward);
     }
-    for (const std::string& up_or_down : vertical) {
-        for (const std::string& sideways : horizontal) {
-            if (up_or_down.size() + sideways.size() < best.size()) best = up_or_down + sideways;
-        }
+    if (vertical && horizontal && vertical->size() + horizontal->size() < best.size()) {
+        best = *vertical + *horizontal;
     }
     return best;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/text_page.h"
 
@@ -64,6 +65,25 @@ private:
 
     enum class Margin { Direct, Switched, Inserted, Left };
 
+    /// A sequence with parameters, filled in once for each pair of them within its counts.
+    class Filler {
+    public:
+        Filler() = default;
+        Filler(std::string pattern, int firsts, int seconds = 1);
+
+        bool Missing() const { return pattern_.empty(); }
+        std::string operator()(int first, int second = 0) const;
+
+    private:
+        std::string pattern_;
+        int seconds_ = 1;
+        mutable std::vector<std::string> filled_;  ///< empty where not yet asked for
+    };
+
+    static std::optional<std::string> Shortest(int distance, const std::string& step,
+                                               const Filler& by, const Filler& to, int place);
+    const std::string& Glyph(char code) const { return glyphs_[static_cast<unsigned char>(code)]; }
+
     void TakeTheLooks();
     void TakeTheMoves();
     void TakeTheMargin();
@@ -89,16 +109,18 @@ private:
     int Width() const;
     int Height() const;
 
-    std::string move_;  ///< the cursor to a row and a column, both from 0
+    Filler move_;  ///< the cursor to a row and a column, both from 0
     std::string region_;
     std::string clear_;
     std::string erase_line_;
     std::string plain_;
     std::string reverse_;
     std::string repeat_;
+    std::size_t shortest_repeat_ = 0;   ///< how long a repeat of a character at least is
     std::array<std::string, 4> modes_;  ///< what turns on each of a look's modes
     int foregrounds_ = 0;
-    std::array<Look, 256> looks_;  ///< for each attribute
+    std::array<Look, 256> looks_;          ///< for each attribute
+    std::array<std::string, 256> glyphs_;  ///< each code in the terminal's encoding
     bool erases_in_colour_ = false;
 
     // Relative moves; each may be missing.
@@ -106,12 +128,12 @@ private:
     std::string down_;
     std::string left_;
     std::string right_;
-    std::string up_by_;
-    std::string down_by_;
-    std::string left_by_;
-    std::string right_by_;
-    std::string to_column_;
-    std::string to_row_;
+    Filler up_by_;
+    Filler down_by_;
+    Filler left_by_;
+    Filler right_by_;
+    Filler to_column_;
+    Filler to_row_;
     std::string return_;
 
     Margin margin_ = Margin::Left;
