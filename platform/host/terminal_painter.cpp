@@ -410,14 +410,16 @@ int TerminalPainter::Put(Pen& pen, Row& row, const TextPage& page, Place place) 
     MoveTo(pen, row, page, place);
     const ScreenChars cell = page.cells[CellIndex(place.x, place.y)];
     SetLook(pen, cell.at);
+    const std::string& one = Glyph(cell.ch);
     int end = place.x + 1;
-    while (end < columns_ && end <= Width() && page.cells[CellIndex(end, place.y)] == cell) {
+    // Only a character of one byte can be repeated, so only then is its run worth finding.
+    while (!repeat_.empty() && one.size() == 1 && end < columns_ && end <= Width() &&
+           page.cells[CellIndex(end, place.y)] == cell) {
         ++end;
     }
-    const std::string& one = Glyph(cell.ch);
     const int count = end - place.x;
     // No repeat is shorter than the one of two.
-    const bool may_repeat = one.size() == 1 && static_cast<std::size_t>(count) > shortest_repeat_;
+    const bool may_repeat = count > 1 && static_cast<std::size_t>(count) > shortest_repeat_;
     const std::string repeat = may_repeat ? Filled(repeat_, one[0], count) : "";
     if (!repeat.empty() && repeat.size() < one.size() * static_cast<std::size_t>(count)) {
         pen.out += repeat;
