@@ -30,9 +30,6 @@
 namespace zuv {
 namespace {
 
-/// The cursor style that a terminal starts with.
-constexpr int kOwnCursor = 0;
-
 /// The C locale says nothing about the terminal, and today's terminals speak UTF-8.
 void ChooseLocale() {
     std::setlocale(LC_CTYPE, "");
@@ -40,8 +37,6 @@ void ChooseLocale() {
         std::setlocale(LC_CTYPE, "C.UTF-8");
     }
 }
-
-std::string CursorStyle(int style) { return Filled(Capability("Ss"), style); }
 
 class Terminal : public HostFrontEnd {
 public:
@@ -52,8 +47,9 @@ public:
         description_.reset(cur_term);
         if (Capability("cup").empty()) NoFullScreen();
         painter_.emplace();
-        line_.SetFarewell(painter_->Plain() + Capability("op") + CursorStyle(kOwnCursor) +
-                          Capability("cnorm") + LeaveScreen());
+        line_.SetFarewell(painter_->Plain() + Capability("op") +
+                          CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
+                          LeaveScreen());
         line_.Send(Capability("smcup"));
         if (ShowsStandardError()) HoldCauses();
     }
@@ -97,10 +93,8 @@ private:
         ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
         const int height = size.ws_row != 0 ? size.ws_row : kRows;
         const int width = size.ws_col != 0 ? size.ws_col : kColumns;
-        if (!TakeResize() && height == rows_ && width == columns_) return;
-        rows_ = height;
-        columns_ = width;
-        line_.Send(painter_->Resize(rows_, columns_));
+        if (!TakeResize() && painter_->HasSize(height, width)) return;
+        line_.Send(painter_->Resize(height, width));
         shown_.reset();
     }
 
@@ -142,8 +136,6 @@ private:
 
     std::optional<TerminalPainter> painter_;
 
-    int rows_ = 0;
-    int columns_ = 0;
     std::optional<TextPage> shown_;
     KeyDecoder decoder_;
     Duration last_input_{};

@@ -32,4 +32,8 @@ std::string Filled(const std::string& pattern, int first, int second) {
     return pattern.empty() ? "" : tiparm(pattern.c_str(), first, second);
 }
 
+std::string CursorStyleSequence(CursorStyle style) {
+    return Filled(Capability("Ss"), static_cast<int>(style));
+}
+
 }  // namespace zuv

@@ -18,4 +18,10 @@ bool Has(const char* name);
 /// `pattern` with its parameters filled in; empty when the pattern is.
 std::string Filled(const std::string& pattern, int first, int second = 0);
 
+/// Cursor styles, for terminals that have them.
+enum class CursorStyle { Own = 0, Block = 1, Underline = 3 };
+
+/// What sets the cursor's style; empty where the terminal has none.
+std::string CursorStyleSequence(CursorStyle style);
+
 }  // namespace zuv

@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/code_page.h"
@@ -28,10 +29,6 @@ constexpr unsigned kBlink = 1;
 constexpr unsigned kBold = 2;
 constexpr unsigned kReverse = 4;
 constexpr unsigned kUnderline = 8;
-
-// Cursor styles, for terminals that have them.
-constexpr int kBlockCursor = 1;
-constexpr int kUnderlineCursor = 3;
 
 /// Moves of one cell repeated up to this often can be shorter than one move by a number.
 constexpr int kMostSteps = 4;
@@ -258,8 +255,8 @@ std::string TerminalPainter::Painted(const TextPage& page) {
     shape_ = page.cursor;
     const Place cursor{std::min(page.cursor_x, columns_), std::min(page.cursor_y, rows_)};
     if (cursor.y <= kRows) MoveTo(pen, known_[cursor.y - 1], page, cursor);
-    pen_ = pen;
-    return std::move(pen.out);
+    pen_ = std::move(pen);
+    return std::exchange(pen_.out, {});
 }
 
 /// The page drawn over what the terminal shows, or on a cleared screen where that is shorter.
@@ -544,7 +541,8 @@ void TerminalPainter::SetLook(Pen& pen, Attribute look) const {
 std::string TerminalPainter::CursorLook(CursorShape shape) const {
     if (shape == CursorShape::Hidden) return Capability("civis");
     const bool big = shape == CursorShape::Big;
-    const std::string style = Filled(Capability("Ss"), big ? kBlockCursor : kUnderlineCursor);
+    const std::string style =
+        CursorStyleSequence(big ? CursorStyle::Block : CursorStyle::Underline);
     const std::string very_visible = Capability("cvvis");
     return (big && style.empty() && !very_visible.empty() ? very_visible : Capability("cnorm")) +
            style;

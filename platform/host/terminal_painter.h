@@ -30,6 +30,9 @@ public:
     /// and returns what sets its scroll region to the whole of it.
     std::string Resize(int height, int width);
 
+    /// Whether the terminal was last taken at this size.
+    bool HasSize(int height, int width) const { return height == rows_ && width == columns_; }
+
     /// What draws `page` over what the terminal shows, as far as it has room for it.
     std::string Painted(const TextPage& page);
 
