@@ -42,12 +42,14 @@ ProgramOnPty::~ProgramOnPty() {
     waitpid(pid_, nullptr, 0);
 }
 
-void ProgramOnPty::Await(std::string_view text) const {
-    for (std::string output; output.find(text) == std::string::npos;) {
+std::string ProgramOnPty::Await(std::string_view text) const {
+    std::string output;
+    while (output.find(text) == std::string::npos) {
         const std::string more = Read(5s);
         if (more.empty()) throw std::runtime_error(std::string(text) + " did not show");
         output += more;
     }
+    return output;
 }
 
 void ProgramOnPty::Press(std::string_view keys) const {
@@ -57,13 +59,8 @@ void ProgramOnPty::Press(std::string_view keys) const {
 }
 
 std::size_t ProgramOnPty::BytesOfScreen(std::string_view keys, std::string_view text) const {
-    std::string output;
     Press(keys);
-    while (output.find(text) == std::string::npos) {
-        const std::string more = Read(5s);
-        if (more.empty()) throw std::runtime_error(std::string(text) + " did not show");
-        output += more;
-    }
+    std::string output = Await(text);
     for (std::string more; !(more = Read(kPause)).empty();) {
         output += more;
     }

@@ -22,8 +22,8 @@ public:
     ProgramOnPty& operator=(const ProgramOnPty&) = delete;
     ~ProgramOnPty();
 
-    /// Reads until `text` has been sent; throws when it does not come.
-    void Await(std::string_view text) const;
+    /// Reads until `text` has been sent and returns all that was; throws when it does not come.
+    std::string Await(std::string_view text) const;
 
     /// Sends the bytes that a terminal sends for keys, such as "\r" or "\x1BOR".
     void Press(std::string_view keys) const;
