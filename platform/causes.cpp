@@ -198,6 +198,19 @@ void TellDeviceFailure(const std::string& name, int error) {
     TellNew(TheCauses().devices_told[name], DeviceFailure(name, error));
 }
 
+void TellPortFailure(const std::string& name, int error) {
+    struct stat entry {};
+    if (lstat(name.c_str(), &entry) == 0) {
+        TellDeviceFailure(name, error);
+        return;
+    }
+    std::error_code unknown;
+    const std::string folder = fs::current_path(unknown).string();
+    TellNew(TheCauses().devices_told[name],
+            name + " is missing (looked for in " + folder +
+                "): link the serial adapter with ln -s /dev/serial/by-id/NAME " + name);
+}
+
 void TellSaveFailure(const std::string& name, std::string_view reason) {
     TellNew(TheCauses().saves_told[name], NameAndLink(name) + ": " + std::string(reason));
 }

@@ -34,6 +34,11 @@ void ReleaseCauses();
 /// hold.
 void TellDeviceFailure(const std::string& name, int error);
 
+/// As `TellDeviceFailure`, for a serial port; and where the directory holds no such name, that the
+/// link is missing and the line that makes it: "COM1 is missing (looked for in /home/op/station):
+/// link the serial adapter with ln -s /dev/serial/by-id/NAME COM1". Told once per name and cause.
+void TellPortFailure(const std::string& name, int error);
+
 /// The device's name, where it leads, the system's reason and, for a permission, the group that
 /// may open the device.
 std::string DeviceFailure(const std::string& name, int error);

@@ -132,7 +132,7 @@ std::unique_ptr<SerialLine> OpenSerialDevice(int port) {
     const std::string name = HostName("COM" + std::to_string(port + 1));
     FileDescriptor device(open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
     if (!device || !SetUpLine(device)) {
-        TellDeviceFailure(name, errno);
+        TellPortFailure(name, errno);
         return nullptr;
     }
     return std::make_unique<SerialDevice>(std::move(device));

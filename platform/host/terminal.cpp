@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -43,9 +44,9 @@ public:
     Terminal() {
         ChooseLocale();
         int found = 0;
-        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) NoFullScreen();
+        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) NoFullScreen(found == 0);
         description_.reset(cur_term);
-        if (Capability("cup").empty()) NoFullScreen();
+        if (Capability("cup").empty()) NoFullScreen(false);
         painter_.emplace();
         line_.SetFarewell(painter_->Plain() + Capability("op") +
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
@@ -67,8 +68,17 @@ public:
     }
 
 private:
-    [[noreturn]] static void NoFullScreen() {
-        throw ProgramFailure("this terminal (see TERM) cannot show a full screen");
+    /// A terminal is often fit for a full screen and only its description missing, as a newer one
+    /// reached over ssh is: the way out is to install the description, or to borrow a common one.
+    [[noreturn]] static void NoFullScreen(bool undescribed) {
+        std::string failure = "this terminal (see TERM) cannot show a full screen";
+        if (const char* name = std::getenv("TERM"); undescribed && name != nullptr) {
+            failure += std::string(": this machine has no description of ") + name +
+                       ". Install it (Debian's ncurses-term has many; some terminals have a "
+                       "package of their own, such as kitty-terminfo), or put "
+                       "TERM=xterm-256color before the command";
+        }
+        throw ProgramFailure(failure);
     }
 
     /// Whether standard error writes to the terminal that shows the screen.

@@ -19,20 +19,32 @@ struct Causes : ::testing::Test {
     ScratchDirectory directory;
 };
 
-TEST_F(Causes, AComPortThatLeadsNowhereIsNamedOncePerStart) {
+TEST_F(Causes, AComPortThatIsMissingOrLeadsNowhereIsNamedOncePerStart) {
     CopyStarterFiles();
-    fs::create_symlink("gone/ttyUSB0", "COM1");
-    const TerminalProgram program("ZUVQuor");
-    ASSERT_TRUE(program.Shows("Tracking Modes"));
-    const std::string line = "ZUVQuor: COM1 -> gone/ttyUSB0: No such file or directory\n";
-    EXPECT_TRUE(Eventually([&] { return program.Errors() == line; })) << program.Errors();
+    const std::string folder = fs::current_path();
+    struct Case {
+        const char* link;  ///< where COM1 leads, or nothing for no COM1 at all
+        std::string line;
+    };
+    const Case cases[] = {
+        {"gone/ttyUSB0", "ZUVQuor: COM1 -> gone/ttyUSB0: No such file or directory\n"},
+        {nullptr, "ZUVQuor: COM1 is missing (looked for in " + folder +
+                      "): link the serial adapter with ln -s /dev/serial/by-id/NAME COM1\n"},
+    };
+    for (const Case& c : cases) {
+        fs::remove("COM1");
+        if (c.link != nullptr) fs::create_symlink(c.link, "COM1");
+        const TerminalProgram program("ZUVQuor");
+        ASSERT_TRUE(program.Shows("Tracking Modes"));
+        EXPECT_TRUE(Eventually([&] { return program.Errors() == c.line; })) << program.Errors();
 
-    // A tracking screen opens the port afresh.
-    program.Press("Enter Down Enter");
-    ASSERT_TRUE(program.Shows("Manual Track"));
-    program.Press("Escape");
-    ASSERT_TRUE(program.Shows("Tracking Modes"));
-    EXPECT_EQ(program.Errors(), line);
+        // A tracking screen opens the port afresh.
+        program.Press("Enter Down Enter");
+        ASSERT_TRUE(program.Shows("Manual Track"));
+        program.Press("Escape");
+        ASSERT_TRUE(program.Shows("Tracking Modes"));
+        EXPECT_EQ(program.Errors(), c.line);
+    }
 }
 
 /// Targets for a link that would steer the terminal if they reached it as they are, and how the

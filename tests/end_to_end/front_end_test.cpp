@@ -250,11 +250,22 @@ TEST_F(FrontEnds, EachWholeScreenCostsNoMoreThanTheCursesDrawingSent) {
     }
 }
 
-TEST_F(FrontEnds, ATerminalWithoutCursorAddressingIsRefusedAndLeftAsItWas) {
-    const TerminalProgram program("interdig", "TERM=dumb");
-    EXPECT_EQ(program.ExitStatus(), 1);
-    EXPECT_EQ(program.Errors(), "interdig: this terminal (see TERM) cannot show a full screen\n");
-    EXPECT_TRUE(program.TerminalIsRestored());
+TEST_F(FrontEnds, ATerminalThatCannotShowAFullScreenIsRefusedWithWhatToDoAndLeftAsItWas) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TERM=dumb", "interdig: this terminal (see TERM) cannot show a full screen\n"},
+        // As a newer terminal is, reached over ssh from a machine that describes it.
+        {"TERM=no-such-terminal",
+         "interdig: this terminal (see TERM) cannot show a full screen: this machine has no "
+         "description of no-such-terminal. Install it (Debian's ncurses-term has many; some "
+         "terminals have a package of their own, such as kitty-terminfo), or put "
+         "TERM=xterm-256color before the command\n"},
+    };
+    for (const auto& [terminal, errors] : cases) {
+        const TerminalProgram program("interdig", terminal);
+        EXPECT_EQ(program.ExitStatus(), 1) << terminal;
+        EXPECT_EQ(program.Errors(), errors);
+        EXPECT_TRUE(program.TerminalIsRestored()) << terminal;
+    }
 }
 
 TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone) {

@@ -352,16 +352,19 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
          "stat -c '%i %u %a' ZUV0.DAT"},
     };
     std::string skipped;
+    const auto skip = [&skipped](const Case& c, const char* why) {
+        skipped += (skipped.empty() ? "" : "; ") + c.what + ": " + why;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.saver.empty() && geteuid() != 0) {
-            skipped += "; " + c.what + ": only root may run the planner as another user";
+            skip(c, "only root may run the planner as another user");
             continue;
         }
         CopyStarterFiles();
         fs::permissions(".", fs::perms::all);
         if (std::system(c.prepare.c_str()) != 0) {
-            skipped += "; " + c.what + ": this folder cannot hold it";
+            skip(c, "this folder cannot hold it");
             continue;
         }
         const std::string before = OutputOf(c.look);
@@ -370,7 +373,7 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         EXPECT_EQ(OutputOf(c.look), before);
     }
     if (!skipped.empty()) {
-        GTEST_SKIP() << "skipped" << skipped;
+        GTEST_SKIP() << skipped;
     }
 }
 
