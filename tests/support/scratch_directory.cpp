@@ -1,9 +1,12 @@
 #include "tests/support/scratch_directory.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace zuv::test {
 
@@ -24,6 +27,13 @@ ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
+}
+
+Arranged::Arranged(const std::string& doing, std::string undoing)
+    : undoing_(std::move(undoing)), done_(std::system((doing + " 2>/dev/null").c_str()) == 0) {}
+
+Arranged::~Arranged() {
+    if (done_ && std::system(undoing_.c_str()) != 0) ADD_FAILURE() << "could not " << undoing_;
 }
 
 void CopyStarterFiles() {
