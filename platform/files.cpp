@@ -321,16 +321,15 @@ bool KeepAttributes(const FileDescriptor& file, const fs::path& path) {
 
 /// The mode goes last, since a change of owner clears the set-user-id and set-group-id bits, and
 /// setting an access list may clear the set-group-id bit. With an access list the group's bits of
-/// the mode are its mask, so the mode leaves the list as it is. A mode that the temporary has
-/// already is not set again: some filesystems keep no modes and refuse to set one. Where the host
-/// does not keep a bit for this process, the temporary cannot stand for the file.
+/// the mode are its mask, so the mode leaves the list as it is. What counts is the mode that the
+/// temporary ends with: a filesystem that keeps no modes refuses to set one, even the one that the
+/// file has already. Where the host does not keep a bit for this process, the temporary cannot
+/// stand for the file.
 bool KeepMode(const FileDescriptor& file, const struct stat& old) {
-    const auto has_mode = [&] {
-        struct stat made {};
-        return fstat(file.Get(), &made) == 0 &&
-               (made.st_mode & kKeptModeBits) == (old.st_mode & kKeptModeBits);
-    };
-    return has_mode() || (fchmod(file.Get(), old.st_mode & kKeptModeBits) == 0 && has_mode());
+    fchmod(file.Get(), old.st_mode & kKeptModeBits);
+    struct stat made {};
+    return fstat(file.Get(), &made) == 0 &&
+           (made.st_mode & kKeptModeBits) == (old.st_mode & kKeptModeBits);
 }
 
 /// The inode flags of an open file; none where its filesystem keeps none, nothing where they
