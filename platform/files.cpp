@@ -449,8 +449,10 @@ Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes
 /// What a file that is to be replaced has that the replacement must be given; nothing where the
 /// file cannot be looked at closely enough, to be written in place then.
 std::optional<Replaced> LookAt(const fs::path& target, const struct stat& status) {
-    const FileDescriptor file(
-        open(target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    constexpr int kLooking = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor file(open(target.c_str(), O_RDONLY | kLooking));
+    // One that may be written but not read is looked at for writing, which changes nothing.
+    if (!file && errno == EACCES) file = FileDescriptor(open(target.c_str(), O_WRONLY | kLooking));
     const std::optional<unsigned> flags = file ? Flags(file) : std::nullopt;
     if (!flags) return std::nullopt;
     return Replaced{target, status, *flags & kCarriedFlags};
