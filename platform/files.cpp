@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <linux/fs.h>
 #include <strings.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -10,12 +12,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <thread>
 
 #include "platform/causes.h"
 #include "platform/file_descriptor.h"
@@ -31,6 +35,17 @@ constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kOwnerOnly = 0600;
 constexpr mode_t kAnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
 constexpr mode_t kKeptModeBits = S_ISUID | S_ISGID | S_ISVTX | ACCESSPERMS;
+/// The inode flags that `chattr` sets and that a replacement must have too: those the owner may
+/// set, such as no dump, no access time and synchronous, and data journalling, which needs a
+/// privilege. A file that is immutable or append-only cannot be saved at all.
+constexpr unsigned kCarriedFlags = (FS_FL_USER_MODIFIABLE & ~(FS_IMMUTABLE_FL | FS_APPEND_FL)) |
+                                   FS_JOURNAL_DATA_FL | FS_NOCOMP_FL | FS_NOCOW_FL | FS_DAX_FL |
+                                   FS_PROJINHERIT_FL;
+
+/// How long a save in place waits for another one of the same file to end. The programs' own
+/// saves take milliseconds, so one that lasts longer is stuck, and the screen must not hang on it.
+constexpr std::chrono::seconds kLongestTurn{1};
+constexpr std::chrono::milliseconds kTurnPoll{10};
 
 std::set<std::string> DirectoryNames() {
     std::set<std::string> names;
@@ -58,6 +73,8 @@ constexpr Outcome kDone = 0;
 constexpr Outcome kNotAFile = -1;
 /// For a file that has what a new file could not be given, so that it is written in place.
 constexpr Outcome kCannotKeep = -2;
+/// For a file that another save in place held for longer than a save takes.
+constexpr Outcome kHeldElsewhere = -3;
 
 struct Extent {
     std::size_t offset;
@@ -76,6 +93,24 @@ bool ReadAt(const FileDescriptor& file, Bytes& bytes, std::size_t offset) {
         done += static_cast<std::size_t>(count);
     }
     return true;
+}
+
+/// All of an open file, however long it is by the time it is read.
+bool ReadToEnd(const FileDescriptor& file, Bytes& bytes) {
+    struct stat status {};
+    if (fstat(file.Get(), &status) != 0) return false;
+    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+    for (std::size_t done = 0;;) {
+        if (done == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t count =
+            pread(file.Get(), &bytes[done], bytes.size() - done, static_cast<off_t>(done));
+        if (count < 0) return false;
+        if (count == 0) {
+            bytes.resize(done);
+            return true;
+        }
+        done += static_cast<std::size_t>(count);
+    }
 }
 
 /// Reads the part of an ordinary file that `choose` picks, given the file's size.
@@ -124,18 +159,19 @@ bool IsTemporaryOf(std::string_view name, std::string_view target_name) {
     });
 }
 
-enum class Mark { Taken, HeldElsewhere, Unavailable };
+enum class Lock { Taken, HeldElsewhere, Unavailable };
 
-/// A writer holds a lock on its temporary from its creation until after the rename, and the host
-/// lets it go when the writer ends, however it ends. The lock belongs to the open file, not to a
-/// process number, so it tells a save in progress in another PID namespace or on another machine
-/// that shares the folder (NFS carries it) from what a killed save left.
-Mark TakeMark(const FileDescriptor& file) {
+/// A writer holds a lock on its temporary from its creation until after the rename, and one that
+/// writes in place holds it on the file itself; the host lets it go when the writer ends, however
+/// it ends. The lock belongs to the open file, not to a process number, so it tells a save in
+/// progress in another PID namespace or on another machine that shares the folder (NFS carries it)
+/// from what a killed save left.
+Lock TakeLock(const FileDescriptor& file) {
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    if (fcntl(file.Get(), F_OFD_SETLK, &lock) == 0) return Mark::Taken;
-    return errno == EAGAIN || errno == EACCES ? Mark::HeldElsewhere : Mark::Unavailable;
+    if (fcntl(file.Get(), F_OFD_SETLK, &lock) == 0) return Lock::Taken;
+    return errno == EAGAIN || errno == EACCES ? Lock::HeldElsewhere : Lock::Unavailable;
 }
 
 bool IsSameFile(const struct stat& one, const struct stat& other) {
@@ -167,7 +203,7 @@ void RemoveLeftovers(const fs::path& target) {
             open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         // After the lock, the name must still be that file's: another cleaner may have removed it
         // and a new save taken the name.
-        if (file && TakeMark(file) == Mark::Taken && StillNamedBy(file, path)) {
+        if (file && TakeLock(file) == Lock::Taken && StillNamedBy(file, path)) {
             unlink(path.c_str());
         }
     }
@@ -192,8 +228,8 @@ Temporary CreateTemporary(const fs::path& target, mode_t mode) {
         }
         // A folder that keeps no locks has no leftovers removed either, so the save goes on
         // unmarked. A cleaner that holds the lock, or has removed the file already, owns the name.
-        const Mark mark = TakeMark(temporary.file);
-        if (mark != Mark::HeldElsewhere && StillNamedBy(temporary.file, temporary.path)) {
+        const Lock lock = TakeLock(temporary.file);
+        if (lock != Lock::HeldElsewhere && StillNamedBy(temporary.file, temporary.path)) {
             return temporary;
         }
     }
@@ -285,22 +321,61 @@ bool KeepAttributes(const FileDescriptor& file, const fs::path& path) {
 
 /// The mode goes last, since a change of owner clears the set-user-id and set-group-id bits, and
 /// setting an access list may clear the set-group-id bit. With an access list the group's bits of
-/// the mode are its mask, so the mode leaves the list as it is. Where the host does not keep a bit
-/// for this process, the temporary cannot stand for the file.
+/// the mode are its mask, so the mode leaves the list as it is. What counts is the mode that the
+/// temporary ends with: a filesystem that keeps no modes refuses to set one, even the one that the
+/// file has already. Where the host does not keep a bit for this process, the temporary cannot
+/// stand for the file.
 bool KeepMode(const FileDescriptor& file, const struct stat& old) {
+    fchmod(file.Get(), old.st_mode & kKeptModeBits);
     struct stat made {};
-    return fchmod(file.Get(), old.st_mode & kKeptModeBits) == 0 && fstat(file.Get(), &made) == 0 &&
+    return fstat(file.Get(), &made) == 0 &&
            (made.st_mode & kKeptModeBits) == (old.st_mode & kKeptModeBits);
 }
 
-/// Makes the temporary hold `bytes` and all that the file at `target` has beside its bytes, in
-/// the order that keeps each: the owner first, whose change would clear what comes after it; the
-/// bytes, whose writing would clear a capability; the extended attributes; the mode.
+/// The inode flags of an open file; none where its filesystem keeps none, nothing where they
+/// cannot be read.
+std::optional<unsigned> Flags(const FileDescriptor& file) {
+    int flags = 0;
+    if (ioctl(file.Get(), FS_IOC_GETFLAGS, &flags) == 0) return static_cast<unsigned>(flags);
+    if (errno == ENOTTY || errno == ENOTSUP || errno == EINVAL || errno == ENOSYS) return 0U;
+    return std::nullopt;
+}
+
+/// What a file that is replaced has beside its bytes and the attributes read from its name.
+struct Replaced {
+    fs::path path;
+    struct stat status;
+    unsigned flags;  ///< those of `kCarriedFlags`
+};
+
+/// Gives the temporary the carried flags of the file, and takes away those that it was given from
+/// the folder; nothing to do where neither has any, which needs no call for a file on a
+/// filesystem without flags or in a folder without them. They are set on the empty temporary, since
+/// some of them only take effect on a file without contents.
+bool KeepFlags(const FileDescriptor& file, unsigned wanted, unsigned folder_flags) {
+    if (((wanted | folder_flags) & kCarriedFlags) == 0) return true;
+    std::optional<unsigned> flags = Flags(file);
+    if (!flags) return false;
+    if ((*flags & kCarriedFlags) == wanted) return true;
+    int changed = static_cast<int>((*flags & ~kCarriedFlags) | wanted);
+    if (ioctl(file.Get(), FS_IOC_SETFLAGS, &changed) != 0) return false;
+    // A filesystem may pass over a flag that it does not keep.
+    flags = Flags(file);
+    return flags && (*flags & kCarriedFlags) == wanted;
+}
+
+/// Makes the temporary hold `bytes` and all that the file `old` has beside its bytes, in the order
+/// that keeps each: the flags first, on the empty file; the owner, whose change would clear what
+/// comes after it; the bytes, whose writing would clear a capability; the extended attributes; the
+/// mode.
 Outcome FillTemporary(const FileDescriptor& file, std::span<const std::uint8_t> bytes,
-                      const fs::path& target, const struct stat* old) {
-    if (old != nullptr && !KeepOwner(file, *old)) return kCannotKeep;
+                      const Replaced* old, unsigned folder_flags) {
+    if (old != nullptr &&
+        !(KeepFlags(file, old->flags, folder_flags) && KeepOwner(file, old->status))) {
+        return kCannotKeep;
+    }
     if (!WriteAll(file, bytes)) return errno;
-    if (old != nullptr && !(KeepAttributes(file, target) && KeepMode(file, *old))) {
+    if (old != nullptr && !(KeepAttributes(file, old->path) && KeepMode(file, old->status))) {
         return kCannotKeep;
     }
     return fsync(file.Get()) == 0 ? kDone : errno;
@@ -314,32 +389,55 @@ bool Reserve(const FileDescriptor& file, std::size_t size) {
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
-/// Puts back the length, which a reservation that failed half way may have changed.
-void PutBackLength(const FileDescriptor& file, std::size_t length) {
+/// Gives the file `length` bytes. One that has them already is left alone, since FAT through FUSE
+/// refuses to set a length, even the one the file has, except to cut it.
+bool SetLength(const FileDescriptor& file, std::size_t length) {
     struct stat now {};
-    if (fstat(file.Get(), &now) == 0 && static_cast<std::size_t>(now.st_size) != length) {
-        ftruncate(file.Get(), static_cast<off_t>(length));
-    }
+    return fstat(file.Get(), &now) == 0 && (static_cast<std::size_t>(now.st_size) == length ||
+                                            ftruncate(file.Get(), static_cast<off_t>(length)) == 0);
 }
 
 bool WriteWhole(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
-    return WriteAll(file, bytes) && ftruncate(file.Get(), static_cast<off_t>(bytes.size())) == 0 &&
-           fsync(file.Get()) == 0;
+    return WriteAll(file, bytes) && SetLength(file, bytes.size()) && fsync(file.Get()) == 0;
 }
 
-/// For a file that cannot be replaced. The old contents are kept in memory and room for the new
-/// ones is made first, so that a failure leaves the file as it was; only a kill in the middle can
-/// leave part of each.
-Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes) {
-    const FileDescriptor file(open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+/// Opens the file for a save in place and waits for its turn: saves in place of one file take
+/// turns by the lock on the file itself. Another save may have replaced the file meanwhile, so the
+/// file that the turn comes for must still be the one that `target` names. Where the folder keeps
+/// no locks the save goes on without.
+Outcome OpenInTurn(const fs::path& target, int creating, FileDescriptor& file) {
+    const auto deadline = std::chrono::steady_clock::now() + kLongestTurn;
+    for (;;) {
+        file = FileDescriptor(open(
+            target.c_str(), O_RDWR | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | creating, kNewFileMode));
+        if (!file) return errno;
+        Lock lock = TakeLock(file);
+        while (lock == Lock::HeldElsewhere && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(kTurnPoll);
+            lock = TakeLock(file);
+        }
+        if (lock == Lock::HeldElsewhere) return kHeldElsewhere;
+        if (StillNamedBy(file, target)) return kDone;
+        if (std::chrono::steady_clock::now() >= deadline) return kHeldElsewhere;
+    }
+}
+
+/// For a file that cannot be replaced, or a new one in a folder that lets a temporary be made but
+/// not removed (`creating` is O_CREAT then). The old contents are kept in memory and room for the
+/// new ones is made first, so that a failure leaves the file as it was; only a kill in the middle
+/// can leave part of each.
+Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes,
+                     int creating = 0) {
+    FileDescriptor file;
+    if (const Outcome turn = OpenInTurn(target, creating, file); turn != kDone) return turn;
     struct stat status {};
-    if (!file || fstat(file.Get(), &status) != 0) return errno;
+    if (fstat(file.Get(), &status) != 0) return errno;
     if (!S_ISREG(status.st_mode)) return kNotAFile;
-    Bytes old(static_cast<std::size_t>(status.st_size));
-    if (!ReadAt(file, old, 0)) return errno;
+    Bytes old;
+    if (!ReadToEnd(file, old)) return errno;
     if (!Reserve(file, bytes.size())) {
         const Outcome error = errno;
-        PutBackLength(file, old.size());
+        SetLength(file, old.size());
         return error;
     }
     if (WriteWhole(file, bytes)) return kDone;
@@ -348,9 +446,16 @@ Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes
     return error;
 }
 
-void FlushDirectory(const fs::path& path) {
-    const FileDescriptor directory(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory) fsync(directory.Get());
+/// What a file that is to be replaced has that the replacement must be given; nothing where the
+/// file cannot be looked at closely enough, to be written in place then.
+std::optional<Replaced> LookAt(const fs::path& target, const struct stat& status) {
+    constexpr int kLooking = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor file(open(target.c_str(), O_RDONLY | kLooking));
+    // One that may be written but not read is looked at for writing, which changes nothing.
+    if (!file && errno == EACCES) file = FileDescriptor(open(target.c_str(), O_WRONLY | kLooking));
+    const std::optional<unsigned> flags = file ? Flags(file) : std::nullopt;
+    if (!flags) return std::nullopt;
+    return Replaced{target, status, *flags & kCarriedFlags};
 }
 
 Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) {
@@ -359,22 +464,40 @@ Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) 
     const fs::path target = fs::weakly_canonical(fs::path(".") / host_name, error);
     if (error) return error.value();
 
-    struct stat old {};
-    const bool existed = stat(target.c_str(), &old) == 0;
-    if (existed && !S_ISREG(old.st_mode)) return kNotAFile;
-    if (existed && (old.st_mode & kAnyWriteBit) == 0) return EACCES;
+    struct stat status {};
+    const bool existed = stat(target.c_str(), &status) == 0;
+    if (existed && !S_ISREG(status.st_mode)) return kNotAFile;
+    if (existed && (status.st_mode & kAnyWriteBit) == 0) return EACCES;
     if (existed && access(target.c_str(), W_OK) != 0) return errno;
-    if (existed && old.st_nlink > 1) return WriteInPlace(target, bytes);
+    if (existed && status.st_nlink > 1) return WriteInPlace(target, bytes);
+
+    const FileDescriptor folder(
+        open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const unsigned folder_flags = folder ? Flags(folder).value_or(0) : 0;
+    // A temporary in a folder that lets names be made but not removed would stay for ever.
+    if ((folder_flags & FS_APPEND_FL) != 0) return WriteInPlace(target, bytes, O_CREAT);
+    const std::optional<Replaced> old =
+        existed ? LookAt(target, status) : std::optional<Replaced>();
+    if (existed && !old) return WriteInPlace(target, bytes);
 
     RemoveLeftovers(target);
     const Temporary temporary = CreateTemporary(target, existed ? kOwnerOnly : kNewFileMode);
-    if (!temporary.file) return existed && IsRefusal(errno) ? WriteInPlace(target, bytes) : errno;
-    Outcome outcome = FillTemporary(temporary.file, bytes, target, existed ? &old : nullptr);
+    if (!temporary.file) return existed ? WriteInPlace(target, bytes) : errno;
+    Outcome outcome = FillTemporary(temporary.file, bytes, old ? &*old : nullptr, folder_flags);
     if (outcome == kDone && rename(temporary.path.c_str(), target.c_str()) != 0) outcome = errno;
     if (outcome != kDone) unlink(temporary.path.c_str());
-    if (outcome == kCannotKeep) return WriteInPlace(target, bytes);
-    if (outcome == kDone) FlushDirectory(target.parent_path());
+    // Whatever refused the temporary or its rename, as a file that is a mount point of its own or
+    // a disk without room for a second copy, may leave the file itself to be written.
+    if (outcome != kDone && existed) return WriteInPlace(target, bytes);
+    if (outcome == kDone && folder) fsync(folder.Get());
     return outcome;
+}
+
+/// Why a save failed, for standard error.
+std::string Reason(Outcome outcome) {
+    if (outcome == kNotAFile) return "not an ordinary file";
+    if (outcome == kHeldElsewhere) return "another program is saving it";
+    return std::strerror(outcome);
 }
 
 }  // namespace
@@ -407,9 +530,10 @@ IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes)
         ForgetSaveFailure(host_name);
         return IoResult::Ok;
     }
-    TellSaveFailure(host_name,
-                    outcome == kNotAFile ? "not an ordinary file" : std::strerror(outcome));
-    return outcome == kNotAFile ? IoResult::WriteFault : WriteError(outcome);
+    TellSaveFailure(host_name, Reason(outcome));
+    if (outcome == kNotAFile) return IoResult::WriteFault;
+    // A drive that is busy for a while is as good as not ready.
+    return outcome == kHeldElsewhere ? IoResult::NotReady : WriteError(outcome);
 }
 
 IoResult RemoveFile(std::string_view name) {

@@ -4,7 +4,8 @@
 build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev ncurses-term
     console-setup-linux hershey-fonts-data)
 # acl and attr give the access lists and attributes that a save must keep.
-test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata acl attr)
+test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata acl attr
+    fusefat dosfstools e2fsprogs)
 
 fail() {
     echo "$*" >&2

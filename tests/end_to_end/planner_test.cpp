@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <list>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -350,6 +351,9 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
          "getfattr -d -m - ZUV0.DAT; stat -c '%i %u' ZUV0.DAT"},
         {"a folder that the saver may not write", kAsNobody, "chmod 666 ZUV0.DAT && chmod 755 .",
          "stat -c '%i %u %a' ZUV0.DAT"},
+        {"the flags that the owner may set", "", "chattr +dAS ZUV0.DAT", "lsattr ZUV0.DAT"},
+        // Last, as the folder keeps its flag: a new file would have it, the saved one must not.
+        {"no flag that the folder gives a new file", "", "chattr +d .", "lsattr ZUV0.DAT"},
     };
     std::string skipped;
     const auto skip = [&skipped](const Case& c, const char* why) {
@@ -361,6 +365,8 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
             skip(c, "only root may run the planner as another user");
             continue;
         }
+        // A new file each time, which has nothing of the case before.
+        fs::remove(kSetupFile);
         CopyStarterFiles();
         fs::permissions(".", fs::perms::all);
         if (std::system(c.prepare.c_str()) != 0) {
@@ -380,26 +386,34 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
 /// A tmpfs gives out room in whole pages.
 constexpr std::size_t kPage = 4096;
 
-/// A tmpfs of a few pages on a folder of the current directory, which is the current directory
-/// for as long as the object lives.
+/// Makes `folder` the current directory for as long as the object lives.
+class Within {
+public:
+    explicit Within(const fs::path& folder) : previous_(fs::current_path()) {
+        fs::current_path(folder);
+    }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+    ~Within() { fs::current_path(previous_); }
+
+private:
+    fs::path previous_;
+};
+
+/// Mounts a tmpfs of a few pages, and perhaps of few files, on the folder "disk".
+std::string MountSmallDisk(const std::string& options = "") {
+    return "mkdir -p disk && mount -t tmpfs -o size=256k,mode=0777" + options + " zuv-test disk";
+}
+
+/// A small disk on a folder of the current directory, which is the current directory for as long
+/// as the object lives.
 class SmallDisk {
 public:
-    SmallDisk() {
-        fs::create_directory("disk");
-        mounted_ =
-            geteuid() == 0 &&
-            std::system("mount -t tmpfs -o size=256k,mode=0777 zuv-test disk 2>/dev/null") == 0;
-        if (mounted_) fs::current_path("disk");
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-    ~SmallDisk() {
-        if (!mounted_) return;
-        fs::current_path("..");
-        EXPECT_EQ(std::system("umount disk"), 0);
+    SmallDisk() : mount_(geteuid() == 0 ? MountSmallDisk() : "false", "umount disk") {
+        if (mount_.Done()) inside_.emplace("disk");
     }
 
-    bool Mounted() const { return mounted_; }
+    bool Mounted() const { return mount_.Done(); }
 
     /// Takes up the room that is left.
     static void Fill() {
@@ -409,9 +423,77 @@ public:
         }
     }
 
+    /// Takes up the files that are left.
+    static void UseUpTheFiles() {
+        for (int number = 0; std::ofstream("filler" + std::to_string(number)); ++number) {
+        }
+    }
+
 private:
-    bool mounted_ = false;
+    Arranged mount_;
+    std::optional<Within> inside_;
 };
+
+std::set<std::string> NamesInTheFolder() {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may mount these folders and set their flags";
+    struct Case {
+        std::string what;
+        std::string doing;  ///< a command that makes the folder so, from the scratch directory
+        std::string undoing;
+        fs::path folder;             ///< where the station's files are then
+        std::function<void()> fill;  ///< what takes up the disk, if anything
+    };
+    const Case cases[] = {
+        // It keeps no modes and refuses to set one, even the one a file has, or a length that a
+        // file has already.
+        {"a FAT volume through FUSE",
+         "mkfs.vfat -C fat.img 1024 >/dev/null && mkdir disk && fusefat -o rw+ fat.img disk",
+         "umount disk",
+         "disk",
+         {}},
+        // As a container is given a file of the host: it may be written but not renamed over.
+        {"a file that is a mount point of its own",
+         "mkdir host && cp ZUV0.DAT host && mount --bind host/ZUV0.DAT ZUV0.DAT",
+         "umount ZUV0.DAT",
+         ".",
+         {}},
+        {"an append-only folder", "chattr +a .", "chattr -a .", ".", {}},
+        {"a full disk", MountSmallDisk(), "umount disk", "disk", SmallDisk::Fill},
+        {"a disk that holds no file more", MountSmallDisk(",nr_inodes=16"), "umount disk", "disk",
+         SmallDisk::UseUpTheFiles},
+    };
+    std::string skipped;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CopyStarterFiles();
+        const Arranged folder(c.doing, c.undoing);
+        if (!folder.Done()) {
+            skipped += "; " + c.what + ": this machine cannot make one";
+            continue;
+        }
+        const Within station(c.folder);
+        // Byte by byte, since a copy that sets modes fails where the folder keeps none.
+        for (const fs::directory_entry& entry : fs::directory_iterator(ZUV_STARTER_DIR)) {
+            if (c.folder != ".") Spill(entry.path().filename(), Slurp(entry.path()));
+        }
+        if (c.fill) c.fill();
+        const std::set<std::string> names = NamesInTheFolder();
+        SaveTheOtherSeason();
+        EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
+        EXPECT_EQ(NamesInTheFolder(), names);
+    }
+    if (!skipped.empty()) {
+        GTEST_SKIP() << "skipped" << skipped;
+    }
+}
 
 TEST_F(RealPlanner, AFullDiskLeavesTheOldFileByteForByteAndSaysWhy) {
     struct Case {
@@ -448,6 +530,28 @@ TEST_F(RealPlanner, AFullDiskLeavesTheOldFileByteForByteAndSaysWhy) {
         Quit(program, "ZUV: ZUV2.DAT: No space left on device\n");
         EXPECT_EQ(SlurpBytes(kDatabaseFile), before);
     }
+}
+
+TEST_F(RealPlanner, SavesInPlaceOfOneFileTakeTurns) {
+    // A file with two names is written in place, and a save elsewhere holds its turn for long.
+    fs::create_hard_link(kDatabaseFile, "again");
+    const Bytes before = SlurpBytes(kDatabaseFile);
+    std::vector<Member> members = DecodeMembers(before).value();
+    members.push_back({"A", "B"});
+    std::optional<SaveInPlace> other(std::in_place, kDatabaseFile);
+
+    const TerminalProgram program("ZUV");
+    LeaveTitles(program);
+    program.Type(std::string("d") + kStationAdded);
+    EXPECT_TRUE(program.Shows("Drive is Not Ready"));
+    EXPECT_EQ(SlurpBytes(kDatabaseFile), before);
+    // The save is tried again once the box goes, and then it has its turn.
+    other.reset();
+    EXPECT_TRUE(Eventually(
+        [&] { return program.Screen().find("Drive is Not Ready") == std::string::npos; }));
+    LeaveBehind(program, "Add a New QTH");
+    Quit(program, "ZUV: ZUV2.DAT: another program is saving it\n");
+    EXPECT_EQ(SlurpBytes("again"), EncodeMembers(members));
 }
 
 }  // namespace

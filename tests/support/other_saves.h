@@ -23,4 +23,14 @@ private:
     FileDescriptor file_;
 };
 
+/// A save in place of `file` in progress elsewhere: the lock that its writer holds on the file
+/// itself for as long as the object lives.
+class SaveInPlace {
+public:
+    explicit SaveInPlace(const std::filesystem::path& file);
+
+private:
+    FileDescriptor file_;
+};
+
 }  // namespace zuv::test

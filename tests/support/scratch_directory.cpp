@@ -1,9 +1,14 @@
 #include "tests/support/scratch_directory.h"
 
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace zuv::test {
 
@@ -24,6 +29,22 @@ ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;
     fs::current_path(previous_, ignored);
     fs::remove_all(path_, ignored);
+}
+
+Arranged::Arranged(const std::string& doing, std::string undoing)
+    : undoing_(std::move(undoing)), done_(std::system((doing + " 2>/dev/null").c_str()) == 0) {}
+
+Arranged::~Arranged() {
+    if (!done_) return;
+    // A program that has just ended may hold a mount for a moment longer, in its terminal's server.
+    constexpr int kTries = 100;
+    for (int tried = 1; std::system(undoing_.c_str()) != 0; ++tried) {
+        if (tried == kTries) {
+            ADD_FAILURE() << "could not " << undoing_;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
 }
 
 void CopyStarterFiles() {

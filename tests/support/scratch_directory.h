@@ -23,6 +23,23 @@ private:
     std::filesystem::path path_;
 };
 
+/// A change to the machine that a shell command makes, such as a mount or a flag on a folder, and
+/// that another command undoes when the object goes, whatever became of the test.
+class Arranged {
+public:
+    Arranged(const std::string& doing, std::string undoing);
+    Arranged(const Arranged&) = delete;
+    Arranged& operator=(const Arranged&) = delete;
+    ~Arranged();
+
+    /// Whether the change could be made; it is not undone otherwise.
+    bool Done() const { return done_; }
+
+private:
+    std::string undoing_;
+    bool done_;
+};
+
 /// Copies the starter files that the build made into the current directory.
 void CopyStarterFiles();
 
