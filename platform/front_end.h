@@ -2,6 +2,9 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/graphics/page.h"
@@ -19,6 +22,24 @@ struct Display {
 
 /// The bytes of the keys not yet read; an extended key is a zero byte and its scan code.
 using KeyQueue = std::deque<char>;
+
+/// Keys that came one after another, and whether the terminal marked them as pasted.
+struct KeyRun {
+    std::string keys;
+    bool pasted = false;
+
+    bool operator==(const KeyRun& other) const = default;
+};
+
+/// What came from the keyboard, in the order in which it came.
+using KeyInput = std::vector<KeyRun>;
+
+/// Adds `keys` at the end of `input`, to its last run where that is of the same kind.
+inline void AddKeys(KeyInput& input, std::string_view keys, bool pasted = false) {
+    if (keys.empty()) return;
+    if (input.empty() || input.back().pasted != pasted) input.push_back({{}, pasted});
+    input.back().keys += keys;
+}
 
 /// What would end a wait, besides its time running out.
 enum class Awaiting { Time, Key };
@@ -40,8 +61,8 @@ public:
     virtual Adapter DisplayAdapter() const = 0;
     virtual void Show(const Display& display) = 0;
 
-    /// Lets up to `limit` pass and adds what is typed to `keys`. It may return early.
-    virtual void Await(Duration limit, Awaiting what, KeyQueue& keys) = 0;
+    /// Lets up to `limit` pass and adds what is typed or pasted to `keys`. It may return early.
+    virtual void Await(Duration limit, Awaiting what, KeyInput& keys) = 0;
 
     virtual Duration Uptime() = 0;
     virtual WallTime HostTime(ClockZone zone) = 0;

@@ -1,6 +1,8 @@
 #include "platform/machine.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/uart.h"
@@ -11,13 +13,14 @@ namespace {
 constexpr Duration kFrameTime = 16667us;
 
 /// What a PC's keyboard buffer holds of the keys typed at a busy program. Each key beyond is
-/// refused with the bell, so that they cannot keep it busy long after: Esc waits for at most these.
+/// refused with the bell, so that a key held down cannot keep it busy long after it was let go.
 constexpr int kMostKeystrokesWaiting = 15;
 
 Machine* the_machine = nullptr;
 
 /// The bytes of the keystroke that starts at `at`: an extended key is one keystroke of two.
-std::size_t KeystrokeLength(const KeyQueue& keys, std::size_t at) {
+template <class Keys>
+std::size_t KeystrokeLength(const Keys& keys, std::size_t at) {
     return keys[at] == kExtendedKey && at + 1 < keys.size() ? 2 : 1;
 }
 
@@ -30,25 +33,38 @@ int KeystrokesWaiting(const KeyQueue& keys) {
     return count;
 }
 
-/// Adds what the front end read, in one piece or many, a keystroke at a time while there is room.
-/// What comes while the program waits for a key, with none waiting, is the user's input, however
-/// much a paste brings, and all of it is kept.
-void TakeTyped(Machine& machine, const KeyQueue& typed, bool awaited) {
-    if (awaited) {
-        machine.keys.insert(machine.keys.end(), typed.begin(), typed.end());
-        return;
+/// Esc is the operator's way out, so a typed one goes ahead of the keys that wait, which are
+/// dropped with one bell. The Escs among them stay, as each leaves a screen of its own.
+void DropAllButEscs(Machine& machine) {
+    KeyQueue escs;
+    for (std::size_t at = 0; at < machine.keys.size(); at += KeystrokeLength(machine.keys, at)) {
+        if (machine.keys[at] == kEscape) escs.push_back(kEscape);
     }
-    int waiting = KeystrokesWaiting(machine.keys);
-    for (std::size_t at = 0; at < typed.size();) {
-        const std::size_t end = at + KeystrokeLength(typed, at);
-        if (waiting < kMostKeystrokesWaiting) {
-            for (; at < end; ++at) {
-                machine.keys.push_back(typed[at]);
+    if (escs.size() == machine.keys.size()) return;
+    machine.keys = std::move(escs);
+    machine.front_end->Bell();
+}
+
+/// Adds what the front end read, in one piece or many. A paste that the terminal marked is kept
+/// whole whenever it comes. So is what comes while the program waits for a key, with none waiting,
+/// since that is the user's input however much an unmarked paste brings. What is typed at a busy
+/// program is taken a keystroke at a time while there is room.
+void TakeTyped(Machine& machine, const KeyInput& input, bool awaited) {
+    for (const KeyRun& run : input) {
+        if (run.pasted) {
+            machine.keys.insert(machine.keys.end(), run.keys.begin(), run.keys.end());
+            continue;
+        }
+        const std::string_view keys = run.keys;
+        for (std::size_t at = 0; at < keys.size();) {
+            const std::string_view keystroke = keys.substr(at, KeystrokeLength(keys, at));
+            if (keystroke.front() == kEscape) DropAllButEscs(machine);
+            if (awaited || KeystrokesWaiting(machine.keys) < kMostKeystrokesWaiting) {
+                machine.keys.insert(machine.keys.end(), keystroke.begin(), keystroke.end());
+            } else {
+                machine.front_end->Bell();
             }
-            ++waiting;
-        } else {
-            machine.front_end->Bell();
-            at = end;
+            at += keystroke.size();
         }
     }
 }
@@ -76,7 +92,7 @@ void AttendUntil(Duration deadline, Awaiting what) {
         machine.front_end->Show(machine.display);
         machine.next_frame = Uptime() + kFrameTime;
     }
-    KeyQueue typed;
+    KeyInput typed;
     machine.front_end->Await(std::max(deadline - Uptime(), Duration::zero()), what, typed);
     TakeTyped(machine, typed, awaited);
     Uart::SendWaitingBytes();

@@ -15,7 +15,7 @@ constexpr Duration kBellLength = 150ms;
 
 }  // namespace
 
-void HostFrontEnd::Await(Duration limit, Awaiting what, KeyQueue& keys) {
+void HostFrontEnd::Await(Duration limit, Awaiting what, KeyInput& keys) {
     ThrowIfSignalled();
     AwaitInput(std::min(limit, kTick - Uptime() % kTick), what, keys);
     ThrowIfSignalled();

@@ -8,7 +8,7 @@ namespace zuv {
 /// What the terminal and the window share: the host's clocks, its sound and its serial devices.
 class HostFrontEnd : public FrontEnd {
 public:
-    void Await(Duration limit, Awaiting what, KeyQueue& keys) final;
+    void Await(Duration limit, Awaiting what, KeyInput& keys) final;
     Duration Uptime() final;
     WallTime HostTime(ClockZone zone) final;
     void Tone(int hertz) final;
@@ -20,7 +20,7 @@ protected:
     /// missed.
     static constexpr Duration kTick = 100ms;
 
-    virtual void AwaitInput(Duration limit, Awaiting what, KeyQueue& keys) = 0;
+    virtual void AwaitInput(Duration limit, Awaiting what, KeyInput& keys) = 0;
 
     /// Stands in for the speaker where there is no audio device.
     virtual void RingTerminal() = 0;

@@ -13,12 +13,25 @@ namespace {
 
 constexpr Duration kEscapePatience = 10ms;
 constexpr Duration kSequencePatience = 500ms;
+/// A terminal sends a paste at once. One that stops for this long without its end has lost its
+/// way, as when the terminal died in the middle, and what comes next is typed.
+constexpr Duration kPastePatience = 1s;
 constexpr char kRubOut = '\x7F';
+
+constexpr std::string_view kLoneEscape = "\x1B";
+
+/// The marks around a paste.
+constexpr std::string_view kPasteStart = "\x1B[200~";
+constexpr std::string_view kPasteEnd = "\x1B[201~";
+
+/// What a sequence says besides keys.
+enum class Mark { None, PasteStart, PasteEnd };
 
 /// The keys that the front of the input stands for, and how many bytes that took.
 struct Decoded {
     std::string keys;
     std::size_t length;
+    Mark mark = Mark::None;
 };
 
 /// Nothing while the sequence is unfinished.
@@ -78,7 +91,11 @@ Attempt DecodeSequence(std::string_view input) {
     }
     for (std::size_t i = 2; i < input.size(); ++i) {
         if (input[i] < ' ') return Decoded{"", i};
-        if (input[i] >= '@') return Decoded{KeyOfSequence(input.substr(2, i - 2), input[i]), i + 1};
+        if (input[i] < '@') continue;
+        const std::string_view sequence = input.substr(0, i + 1);
+        if (sequence == kPasteStart) return Decoded{"", i + 1, Mark::PasteStart};
+        if (sequence == kPasteEnd) return Decoded{"", i + 1, Mark::PasteEnd};
+        return Decoded{KeyOfSequence(input.substr(2, i - 2), input[i]), i + 1};
     }
     return std::nullopt;
 }
@@ -117,28 +134,35 @@ Attempt Decode(std::string_view input) {
 
 }  // namespace
 
-std::string KeyDecoder::Feed(std::string_view bytes) {
-    // Alt and a letter arrive together; an Esc that came by itself was typed by itself.
-    const bool continues = bytes.starts_with('[') || bytes.starts_with('O');
-    std::string keys = unfinished_ == std::string{kEscape} && !continues ? GiveUp() : "";
+KeyInput KeyDecoder::Feed(std::string_view bytes) {
+    KeyInput keys;
+    // Alt and a letter arrive together; an Esc that came by itself was typed by itself. A paste
+    // may be cut anywhere between two reads.
+    const bool continues = pasting_ || bytes.starts_with('[') || bytes.starts_with('O');
+    if (unfinished_ == kLoneEscape && !continues) AddKeys(keys, std::exchange(unfinished_, {}));
     unfinished_ += bytes;
     while (!unfinished_.empty()) {
         const Attempt decoded = Decode(unfinished_);
         if (!decoded) break;
-        keys += decoded->keys;
+        if (decoded->mark != Mark::None) pasting_ = decoded->mark == Mark::PasteStart;
+        AddKeys(keys, decoded->keys, pasting_);
         unfinished_.erase(0, decoded->length);
     }
     return keys;
 }
 
 std::optional<Duration> KeyDecoder::Patience() const {
+    if (pasting_) return kPastePatience;
     if (unfinished_.empty()) return std::nullopt;
-    return unfinished_ == std::string{kEscape} ? kEscapePatience : kSequencePatience;
+    return unfinished_ == kLoneEscape ? kEscapePatience : kSequencePatience;
 }
 
-std::string KeyDecoder::GiveUp() {
+KeyInput KeyDecoder::GiveUp() {
+    KeyInput keys;
     const std::string unfinished = std::exchange(unfinished_, {});
-    return unfinished == std::string{kEscape} ? unfinished : "";
+    if (unfinished == kLoneEscape) AddKeys(keys, unfinished, pasting_);
+    pasting_ = false;
+    return keys;
 }
 
 }  // namespace zuv

@@ -31,6 +31,11 @@
 namespace zuv {
 namespace {
 
+/// Asks the terminal to mark what is pasted, so that a paste is taken whole whatever the program
+/// is doing when it comes. A terminal that cannot mark a paste ignores it.
+constexpr std::string_view kMarkPastes = "\x1B[?2004h";
+constexpr std::string_view kStopMarkingPastes = "\x1B[?2004l";
+
 /// The C locale says nothing about the terminal, and today's terminals speak UTF-8.
 void ChooseLocale() {
     std::setlocale(LC_CTYPE, "");
@@ -50,8 +55,8 @@ public:
         painter_.emplace();
         line_.SetFarewell(painter_->Plain() + Capability("op") +
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
-                          LeaveScreen());
-        line_.Send(Capability("smcup"));
+                          std::string(kStopMarkingPastes) + LeaveScreen());
+        line_.Send(Capability("smcup") + std::string(kMarkPastes));
         if (ShowsStandardError()) HoldCauses();
     }
 
@@ -108,21 +113,23 @@ private:
         shown_.reset();
     }
 
-    void AwaitInput(Duration limit, Awaiting what, KeyQueue& keys) override {
+    void AwaitInput(Duration limit, Awaiting what, KeyInput& keys) override {
         if (input_ended_ && what == Awaiting::Key) throw Interrupted{};
         const std::optional<Duration> patience = decoder_.Patience();
         if (patience) limit = std::clamp(last_input_ + *patience - Uptime(), Duration{}, limit);
 
-        std::string typed;
+        KeyInput typed;
         if (Poll(input_ended_ ? -1 : STDIN_FILENO, POLLIN, limit)) {
             typed = ReadInput();
         } else if (patience && Uptime() >= last_input_ + *patience) {
             typed = decoder_.GiveUp();
         }
-        keys.insert(keys.end(), typed.begin(), typed.end());
+        for (const KeyRun& run : typed) {
+            AddKeys(keys, run.keys, run.pasted);
+        }
     }
 
-    std::string ReadInput() {
+    KeyInput ReadInput() {
         std::array<char, 4096> buffer;
         const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
         if (count > 0) {
@@ -130,7 +137,7 @@ private:
             return decoder_.Feed({buffer.data(), static_cast<std::size_t>(count)});
         }
         input_ended_ = count == 0 || (errno != EINTR && errno != EAGAIN);
-        return input_ended_ ? decoder_.GiveUp() : "";
+        return input_ended_ ? decoder_.GiveUp() : KeyInput{};
     }
 
     void RingTerminal() override {

@@ -128,7 +128,7 @@ private:
         stale_ = false;
     }
 
-    void AwaitInput(Duration limit, Awaiting what, KeyQueue& keys) override {
+    void AwaitInput(Duration limit, Awaiting what, KeyInput& keys) override {
         // The library's waits count whole milliseconds; a delay must be finer than that.
         const bool by_library = what == Awaiting::Key && limit >= 1ms;
         if (!by_library && limit > Duration::zero()) Sleep(limit);
@@ -139,7 +139,7 @@ private:
         do {
             const std::string typed = Handle(event);
             if (typed == kCtrlC) throw Interrupted{SIGINT};
-            keys.insert(keys.end(), typed.begin(), typed.end());
+            AddKeys(keys, typed);
         } while (SDL_PollEvent(&event) != 0);
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "tests/support/box_on_pty.h"
@@ -135,31 +136,79 @@ TEST_F(RealAutoTrack, KeepsWatchingAfterCtrlZAndCtrlSAndStopsOnCtrlC) {
     EXPECT_EQ(program->ExitStatus(), 128 + SIGINT);
 }
 
-TEST_F(RealAutoTrack,
-       AnswersEscAfterTheFifteenHomesThatTheKeyboardKeepsOfAHammeredHomeAtASilentBox) {
+TEST_F(RealAutoTrack, AnswersEscWithinAProbeHoweverManyHomesCameBeforeItAtASilentBox) {
     box.With([](SimulatedBox& b) { b.replies_left = 0; });
     ASSERT_TRUE(program->Shows(kLinkLost));
     // Each Home probes the box, warns that it failed and draws the screen again.
-    const auto home_goes_by = [&] {
-        return program->Shows(kBoxFails) &&
-               Eventually([&] { return !program->Shows(kBoxFails, Duration::zero()); });
-    };
     const auto start = std::chrono::steady_clock::now();
     program->Press("Home");
-    ASSERT_TRUE(home_goes_by());
-    const auto one_home = std::chrono::steady_clock::now() - start;
-
-    // Held down, the key repeats thirty times a second, while the program is busy with the first.
-    for (int i = 0; i < 100; ++i) {
-        program->Press("Home");
-        std::this_thread::sleep_for(30ms);
-    }
-    // By the second, every Home has been read, and at most fifteen were kept.
-    ASSERT_TRUE(home_goes_by());
     ASSERT_TRUE(program->Shows(kBoxFails));
-    program->Press("Escape");
-    EXPECT_TRUE(
-        program->Shows("Real Time Track", std::chrono::floor<Duration>(15 * one_home + 5s)));
+    ASSERT_TRUE(Eventually([&] { return !program->Shows(kBoxFails, Duration::zero()); }));
+    const auto one_home = std::chrono::floor<Duration>(std::chrono::steady_clock::now() - start);
+
+    std::string hundred_homes;
+    for (int i = 0; i < 100; ++i) {
+        hundred_homes += "\x1B[1~";
+    }
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        // A stalled remote link delivers a held key's repeats in one read.
+        {"in one read", [&] { program->Paste(hundred_homes, false); }},
+        // Held down, the key repeats thirty times a second, while the program is busy with the
+        // first; Esc comes a moment after it is let go.
+        {"held down",
+         [&] {
+             for (int i = 0; i < 100; ++i) {
+                 program->Press("Home");
+                 std::this_thread::sleep_for(30ms);
+             }
+         }},
+    };
+    for (const auto& [how, send_homes] : ways) {
+        send_homes();
+        ASSERT_TRUE(program->Shows(kBoxFails)) << how;
+        program->Press("Escape");
+        // Fifteen Homes would take fifteen probes.
+        EXPECT_TRUE(program->Shows("Real Time Track", 3 * one_home + 2s)) << how;
+        program->Press("Enter");
+        ASSERT_TRUE(program->Shows(kLinkLost)) << how;
+    }
+}
+
+TEST_F(RealAutoTrack, TakesAMarkedPasteWholeWhereverItLands) {
+    const auto typed_target = [](const std::string& az, const std::string& el) {
+        return "\x1BOQ\x1B[21~" + az + "\r" + el + "\r\x1BOR";  // F2 F10 ... F3
+    };
+    std::string past_one_read =
+        "\r";  // from the menu into this screen, which then talks to the box
+    for (int i = 0; i < 700; ++i) {
+        past_one_read += "\x1B[1;5P";  // Ctrl-F1, which only clears the pulse counts
+    }
+    struct Case {
+        const char* where;
+        std::string menu_keys;
+        std::string paste;
+        int az;
+        int el;
+    };
+    const Case cases[] = {
+        // The screen polls the keyboard between its exchanges with the box.
+        {"on this screen", "", std::string(20, ' ') + typed_target("172", "15"), 172, 15},
+        {"at the menu", "Escape", past_one_read + typed_target("188", "20"), 188, 20},
+    };
+    for (const Case& c : cases) {
+        if (!c.menu_keys.empty()) {
+            program->Press(c.menu_keys);
+            ASSERT_TRUE(program->Shows("Real Time Track")) << c.where;
+        }
+        program->Paste(c.paste);
+        EXPECT_TRUE(BoxComesTo([&](SimulatedBox& b) {
+            return !b.AnyMotorRuns() && std::abs(b.az.position - c.az) < 3 &&
+                   std::abs(b.el.position - c.el) < 1;
+        })) << c.where
+            << "\n"
+            << program->Screen();
+        EXPECT_EQ(program->Tmux("display -p '#{window_bell_flag}'"), "0\n") << c.where;
+    }
 }
 
 class SignalInMidMove : public RealAutoTrack, public testing::WithParamInterface<int> {};

@@ -291,22 +291,23 @@ TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone
     EXPECT_NEAR(48000.0 * waves / static_cast<double>(samples.size()), 900, 10);
 }
 
-TEST_F(FrontEnds, APasteAtAPromptArrivesWholeHoweverLongItIs) {
+TEST_F(FrontEnds, APasteAtAPromptArrivesWholeHoweverLongItIsAndWhetherItIsMarked) {
     // The field ignores the arrows, so that a paste of any length can end in a design. 1,600 of
     // them take more than one read.
-    for (const int arrows : {14, 1600}) {
-        const TerminalProgram program("interdig");
-        ASSERT_TRUE(program.Shows(kFirstPrompt));
-        std::string paste;
-        for (int i = 0; i < arrows; ++i) {
-            paste += "\x1B[D";
+    for (const bool marked : {false, true}) {
+        for (const int arrows : {14, 1600}) {
+            const TerminalProgram program("interdig");
+            ASSERT_TRUE(program.Shows(kFirstPrompt));
+            std::string paste;
+            for (int i = 0; i < arrows; ++i) {
+                paste += "\x1B[D";
+            }
+            program.Paste(paste + "435\r8\r404\r12\r30\r", marked);
+            EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"))
+                << arrows << (marked ? " marked" : "");
+            EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n")
+                << arrows << (marked ? " marked" : "");
         }
-        Spill("paste", paste + "435\r8\r404\r12\r30\r");
-        program.Tmux("load-buffer " + (std::filesystem::current_path() / "paste").string() +
-                     " \\; paste-buffer -d");
-        EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"))
-            << arrows;
-        EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n") << arrows;
     }
 }
 

@@ -2,8 +2,28 @@
 
 #include "tests/support/machine_test.h"
 
-namespace zuv::test {
+namespace zuv {
+
+void PrintTo(const KeyRun& run, std::ostream* out) {
+    *out << (run.pasted ? "pasted " : "typed ") << ::testing::PrintToString(run.keys);
+}
+
+namespace test {
 namespace {
+
+/// Keys as they come when they are typed.
+KeyInput Typed(const std::string& keys) { return keys.empty() ? KeyInput{} : KeyInput{{keys}}; }
+
+/// What `bytes` give when they come a byte at a time.
+KeyInput Piecemeal(KeyDecoder& decoder, std::string_view bytes) {
+    KeyInput keys;
+    for (const char byte : bytes) {
+        for (const KeyRun& run : decoder.Feed({&byte, 1})) {
+            AddKeys(keys, run.keys, run.pasted);
+        }
+    }
+    return keys;
+}
 
 TEST(KeyDecoder, GivesThePcsBytes) {
     const std::pair<std::string, KeyType> cases[] = {
@@ -16,36 +36,53 @@ TEST(KeyDecoder, GivesThePcsBytes) {
     };
     for (const auto& [sent, key] : cases) {
         KeyDecoder whole;
-        EXPECT_EQ(whole.Feed("a" + sent + "b"), "a" + BytesOf(key) + "b") << sent.substr(1);
+        EXPECT_EQ(whole.Feed("a" + sent + "b"), Typed("a" + BytesOf(key) + "b")) << sent.substr(1);
         KeyDecoder piecemeal;
-        std::string keys;
-        for (const char byte : sent) {
-            keys += piecemeal.Feed({&byte, 1});
-        }
-        EXPECT_EQ(keys, BytesOf(key)) << sent.substr(1);
+        EXPECT_EQ(Piecemeal(piecemeal, sent), Typed(BytesOf(key))) << sent.substr(1);
     }
-    EXPECT_EQ(KeyDecoder().Feed("é€←"), "\x82");
+    EXPECT_EQ(KeyDecoder().Feed("é€←"), Typed("\x82"));
 }
 
 TEST(KeyDecoder, DropsAnUnknownSequenceWhole) {
-    for (const std::string sent : {"\x1B[24~", "\x1B[200~", "\x1B[?1;2c", "\x1B[<0;10;5M", "\x1BOw",
+    for (const std::string sent : {"\x1B[24~", "\x1B[201~", "\x1B[?1;2c", "\x1B[<0;10;5M", "\x1BOw",
                                    "\x1B]11;rgb:0/0/0\a", "\x1BP>|name\x1B\\", "\0335"}) {
-        EXPECT_EQ(KeyDecoder().Feed(sent + "y"), "y") << sent.substr(1);
+        EXPECT_EQ(KeyDecoder().Feed(sent + "y"), Typed("y")) << sent.substr(1);
     }
     KeyDecoder cut_short;
-    EXPECT_EQ(cut_short.Feed("\x1B[1;"), "");
-    EXPECT_EQ(cut_short.GiveUp(), "");
+    EXPECT_EQ(cut_short.Feed("\x1B[1;"), Typed(""));
+    EXPECT_EQ(cut_short.GiveUp(), Typed(""));
 }
 
 TEST(KeyDecoder, TellsEscFromTheStartOfASequence) {
     KeyDecoder decoder;
-    EXPECT_EQ(decoder.Feed("\x1B\x1B"), "\x1B");
+    EXPECT_EQ(decoder.Feed("\x1B\x1B"), Typed("\x1B"));
     EXPECT_LE(decoder.Patience(), 10ms);
-    EXPECT_EQ(decoder.GiveUp(), "\x1B");
-    EXPECT_EQ(decoder.Feed("\x1B"), "");
-    EXPECT_EQ(decoder.Feed("y"), "\x1By");
-    EXPECT_EQ(decoder.Feed("\x1Bx"), ExtendedKey(ScanCode{0x2D})) << "Alt-X";
+    EXPECT_EQ(decoder.GiveUp(), Typed("\x1B"));
+    EXPECT_EQ(decoder.Feed("\x1B"), Typed(""));
+    EXPECT_EQ(decoder.Feed("y"), Typed("\x1By"));
+    EXPECT_EQ(decoder.Feed("\x1Bx"), Typed(ExtendedKey(ScanCode{0x2D}))) << "Alt-X";
+}
+
+TEST(KeyDecoder, GivesWhatTheTerminalMarksAsPastedWithoutTheMarksHoweverTheReadsCutIt) {
+    const std::string alt_x = ExtendedKey(ScanCode{0x2D});
+    const std::string sent = "a\x1B[200~b\x1B[D\x1B\rc\x1Bx\x1B[201~\x1B\r";
+    const KeyInput keys = {
+        {"a"}, {"b" + ExtendedKey(ScanCode::Left) + "\x1B\rc" + alt_x, true}, {"\x1B\r"}};
+    EXPECT_EQ(KeyDecoder().Feed(sent), keys);
+    KeyDecoder piecemeal;
+    EXPECT_EQ(Piecemeal(piecemeal, sent), keys);
+    EXPECT_EQ(piecemeal.Patience(), std::nullopt);
+}
+
+TEST(KeyDecoder, EndsAPasteWhoseEndDoesNotCome) {
+    KeyDecoder decoder;
+    EXPECT_EQ(decoder.Feed("\x1B[200~ab\x1B"), (KeyInput{{"ab", true}}));
+    EXPECT_GE(decoder.Patience(), 500ms) << "the Esc in a paste waits for the rest of the paste";
+    EXPECT_EQ(decoder.GiveUp(), (KeyInput{{"\x1B", true}}));
+    EXPECT_EQ(decoder.Patience(), std::nullopt);
+    EXPECT_EQ(decoder.Feed("c"), Typed("c"));
 }
 
 }  // namespace
-}  // namespace zuv::test
+}  // namespace test
+}  // namespace zuv

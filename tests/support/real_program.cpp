@@ -183,6 +183,11 @@ void TerminalProgram::Type(const std::string& text) const {
     Tmux("send-keys -l -- " + Quoted(text));
 }
 
+void TerminalProgram::Paste(const std::string& bytes, bool marked) const {
+    Spill(notes_ + "/paste", bytes);
+    Tmux("load-buffer " + notes_ + "/paste \\; paste-buffer -d -r" + (marked ? " -p" : ""));
+}
+
 std::string TerminalProgram::Screen() const { return Tmux("capture-pane -p"); }
 
 ::testing::AssertionResult TerminalProgram::Shows(const std::string& text, Duration limit) const {
@@ -194,9 +199,16 @@ std::string TerminalProgram::Tmux(const std::string& arguments) const {
 }
 
 bool TerminalProgram::TerminalIsRestored() const {
-    return Slurp(notes_ + "/before") == Slurp(notes_ + "/after") && Eventually([this] {
-               return Tmux("display -p '#{alternate_on} #{cursor_flag}'") == "0 1\n";
-           });
+    if (Slurp(notes_ + "/before") != Slurp(notes_ + "/after") || !Eventually([this] {
+            return Tmux("display -p '#{alternate_on} #{cursor_flag}'") == "0 1\n";
+        })) {
+        return false;
+    }
+    // A terminal left marking pastes would wrap what is pasted at the shell in its marks, which
+    // the shell's echo shows.
+    const std::string pasted = "pasted-at-the-shell";
+    Paste(pasted);
+    return Shows(pasted) && Screen().find("[200~") == std::string::npos;
 }
 
 WindowProgram::WindowProgram(const std::string& program, const std::string& environment) {

@@ -67,13 +67,17 @@ public:
     void Press(const std::string& keys) const;
     void Type(const std::string& text) const;
 
+    /// Sends `bytes` at once, as the pane's terminal sends a paste, between the marks of a paste
+    /// when `marked` and the program asked for them.
+    void Paste(const std::string& bytes, bool marked = true) const;
+
     std::string Screen() const;
     ::testing::AssertionResult Shows(const std::string& text, Duration limit = 30s) const;
 
     /// Runs any tmux command on the pane's server and returns its output.
     std::string Tmux(const std::string& arguments) const;
 
-    /// After the end: whether the terminal's settings are those from before the start.
+    /// After the end: whether the terminal's settings and modes are those from before the start.
     bool TerminalIsRestored() const;
 };
 

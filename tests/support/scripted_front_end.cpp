@@ -48,8 +48,10 @@ void ScriptedFrontEnd::Interrupt() {
     if (thread_.joinable()) thread_.join();
 }
 
-void ScriptedFrontEnd::Await(Duration limit, Awaiting what, KeyQueue& keys) {
-    keys.insert(keys.end(), typed.begin(), typed.end());
+void ScriptedFrontEnd::Await(Duration limit, Awaiting what, KeyInput& keys) {
+    for (const KeyRun& run : typed) {
+        AddKeys(keys, run.keys, run.pasted);
+    }
     typed.clear();
     const Duration end = uptime_ + std::max(limit, kPollTime);
     if (turn_ == Turn::Test) {

@@ -47,7 +47,7 @@ public:
 
     Adapter DisplayAdapter() const override { return adapter; }
     void Show(const Display& /*display*/) override {}
-    void Await(Duration limit, Awaiting what, KeyQueue& keys) override;
+    void Await(Duration limit, Awaiting what, KeyInput& keys) override;
     Duration Uptime() override { return uptime_; }
     WallTime HostTime(ClockZone /*zone*/) override { return switched_on + uptime_; }
     void Tone(int hertz) override;
@@ -57,9 +57,10 @@ public:
     Adapter adapter = Adapter::Vga;
     WallTime switched_on = ToWallTime({1994, 6, 1, 4, 0, 0});
     std::function<std::unique_ptr<SerialLine>(int port)> serial_lines;  ///< none: no UARTs
-    /// Keys that come through the front end at the program's next turn, as a typist's do. A test
-    /// usually puts its keys straight into the machine's queue instead, past the keyboard's limit.
-    std::string typed;
+    /// Keys that come through the front end at the program's next turn, as a typist's do or as a
+    /// paste that the terminal marked. A test usually puts its keys straight into the machine's
+    /// queue instead, past the keyboard's limit.
+    KeyInput typed;
 
     std::vector<HeardTone> tones;
     int bells = 0;
