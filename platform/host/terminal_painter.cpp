@@ -226,7 +226,8 @@ bool TerminalPainter::Alike(Attribute one, Attribute other, bool blank) const {
            (!foreground_shows || first.foreground == second.foreground);
 }
 
-/// A blank shows the colour behind it only, so an erased cell shows any blank on that colour.
+/// Whether a cell shows what is wanted. A blank that is not reversed shows the colour behind it
+/// only, so an erased cell shows any such blank on that colour.
 bool TerminalPainter::Shows(const Seen& seen, ScreenChars wanted) const {
     const bool blank = IsBlank(wanted.ch);
     switch (seen.kind) {
@@ -362,7 +363,8 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
 }
 
 /// Clears the screen with a reset, and sends again what the reset undoes: the scroll region and
-/// the modes. It leaves the terminal's own look, which without colours is grey on black.
+/// the modes here, the cursor's shape once the page is drawn. It leaves the terminal's own look,
+/// which without colours is grey on black.
 void TerminalPainter::Reset(Pen& pen) const {
     pen.out += clear_ + Filled(region_, 0, rows_ - 1) + kept_modes_;
     pen.reset = true;
