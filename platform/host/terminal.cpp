@@ -56,7 +56,10 @@ public:
         line_.SetFarewell(painter_->Plain() + Capability("op") +
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
                           std::string(kStopMarkingPastes) + LeaveScreen());
-        line_.Send(Capability("smcup") + std::string(kMarkPastes));
+        // A clear that resets the terminal leaves the screen entered and turns the marks off.
+        const std::string set_up = Capability("smcup") + std::string(kMarkPastes);
+        painter_->KeepModes(set_up);
+        line_.Send(set_up);
         if (ShowsStandardError()) HoldCauses();
     }
 

@@ -98,7 +98,10 @@ TerminalPainter::TerminalPainter() {
     reverse_ = Capability("rev");
     region_ = Capability("csr");
     clear_ = Capability("clear");
-    if (clear_.empty()) clear_ = move_(0, 0) + Capability("ed");
+    erase_below_ = Capability("ed");
+    if (clear_.empty()) clear_ = move_(0, 0) + erase_below_;
+    // A full reset clears the screen as well, and gives the terminal its own look and modes again.
+    clear_resets_ = clear_.find("\033c") != std::string::npos;
     erase_line_ = Capability("el");
     repeat_ = Capability("rep");
     shortest_repeat_ = Filled(repeat_, 'x', 2).size();
@@ -139,6 +142,9 @@ void TerminalPainter::TakeTheLooks() {
         if (pc < kDimColours) backgrounds[pc] = Filled(background, number);
     }
     modes_ = {Capability("blink"), Capability("bold"), reverse_, Capability("smul")};
+    for (std::size_t mode = 0; mode < modes_.size(); ++mode) {
+        if (!modes_[mode].empty()) shown_modes_ |= 1U << mode;
+    }
     for (std::size_t bits = 0; bits < looks_.size(); ++bits) {
         Attribute at;
         at.bits = static_cast<std::uint8_t>(bits);
@@ -198,7 +204,6 @@ std::string TerminalPainter::Resize(int height, int width) {
     columns_ = width;
     must_clear_ = true;
     known_ = {};
-    pen_ = {};
     shape_.reset();
     return Filled(region_, 0, rows_ - 1);
 }
@@ -206,13 +211,32 @@ std::string TerminalPainter::Resize(int height, int width) {
 int TerminalPainter::Width() const { return std::min(columns_, kColumns); }
 int TerminalPainter::Height() const { return std::min(rows_, kRows); }
 
-/// A blank shows the colour behind it only, so an erased cell shows any blank on that colour.
-bool TerminalPainter::Shows(const Seen& seen, ScreenChars wanted) {
+/// Whether two looks show alike on this terminal: in every part that it has, or of a blank, in
+/// what shows behind it. The foreground of a blank does not show unless it is reversed, nor does
+/// bold.
+bool TerminalPainter::Alike(Attribute one, Attribute other, bool blank) const {
+    if (one == other) return true;
+    const Look& first = looks_[one.bits];
+    const Look& second = looks_[other.bits];
+    const unsigned modes = first.modes & shown_modes_;
+    const bool foreground_shows = !blank || (modes & kReverse) != 0;
+    const unsigned counted = foreground_shows ? ~0U : ~kBold;
+    return (modes & counted) == (second.modes & shown_modes_ & counted) &&
+           first.background == second.background &&
+           (!foreground_shows || first.foreground == second.foreground);
+}
+
+/// Whether a cell shows what is wanted. A blank that is not reversed shows the colour behind it
+/// only, so an erased cell shows any such blank on that colour.
+bool TerminalPainter::Shows(const Seen& seen, ScreenChars wanted) const {
+    const bool blank = IsBlank(wanted.ch);
     switch (seen.kind) {
         case Seen::Kind::Unknown: return false;
-        case Seen::Kind::Written: return seen.cell == wanted;
+        case Seen::Kind::Written:
+            return (blank ? IsBlank(seen.cell.ch) : seen.cell.ch == wanted.ch) &&
+                   Alike(seen.cell.at, wanted.at, blank);
         case Seen::Kind::Erased:
-            return IsBlank(wanted.ch) && wanted.at.Background() == seen.cell.at.Background();
+            return blank && wanted.at.Background() == seen.cell.at.Background();
     }
     return false;
 }
@@ -243,25 +267,36 @@ Attribute TerminalPainter::OnBackground(std::optional<Attribute> look, Colour ba
 }
 
 std::string TerminalPainter::Painted(const TextPage& page) {
-    Pen pen = Drawn(page);
-    if (rows_ < kRows || columns_ < kColumns) {
-        pen.out += move_(rows_ - 1, 0) + plain_ + reverse_;
-        pen.out += kTooSmall.substr(0, std::max(columns_ - 1, 0));
-        pen.look.reset();
-        pen.cursor.reset();
-        if (rows_ <= kRows) known_[rows_ - 1] = {};
-    }
+    const bool too_small = rows_ < kRows || columns_ < kColumns;
+    const TextPage shown = too_small ? WithNotice(page) : page;
+    Pen pen = Drawn(shown);
+    if (pen.reset) shape_.reset();
     if (shape_ != page.cursor) pen.out += CursorLook(page.cursor);
     shape_ = page.cursor;
+    // A hidden cursor may stay wherever the drawing left it; each page starts with a move anyway.
     const Place cursor{std::min(page.cursor_x, columns_), std::min(page.cursor_y, rows_)};
-    if (cursor.y <= kRows) MoveTo(pen, known_[cursor.y - 1], page, cursor);
-    pen_ = std::move(pen);
-    return std::exchange(pen_.out, {});
+    if (page.cursor != CursorShape::Hidden && cursor.y <= kRows) {
+        MoveTo(pen, known_[cursor.y - 1], shown, cursor);
+    }
+    return std::move(pen.out);
 }
 
-/// The page drawn over what the terminal shows, or on a cleared screen where that is shorter.
+/// The page with the notice that the terminal is too small at the start of its last row that the
+/// terminal shows, in black on grey, which is reversed where there are no colours.
+TextPage TerminalPainter::WithNotice(const TextPage& page) const {
+    TextPage shown = page;
+    const int length = std::min(static_cast<int>(kTooSmall.size()), columns_ - 1);
+    for (int x = 1; x <= length; ++x) {
+        shown.cells[CellIndex(x, Height())] = {kTooSmall[x - 1], Attribute(Black, LightGrey)};
+    }
+    return shown;
+}
+
+/// The page drawn over what the terminal is known to show, or on a cleared screen where that is
+/// shorter. Another program may have moved the cursor or left a look on since the last page, so
+/// both start unknown: the first move names its place in full, and the first look starts plain.
 TerminalPainter::Pen TerminalPainter::Drawn(const TextPage& page) {
-    Pen over{{}, pen_.cursor, pen_.look};
+    Pen over;
     Screen known = known_;
     if (!must_clear_) {
         DrawRows(over, known, page);
@@ -270,7 +305,7 @@ TerminalPainter::Pen TerminalPainter::Drawn(const TextPage& page) {
             return over;
         }
     }
-    Pen cleared{{}, pen_.cursor, pen_.look};
+    Pen cleared;
     Screen fresh{};
     Clear(cleared, fresh, page);
     DrawRows(cleared, fresh, page);
@@ -302,19 +337,41 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
     }
     const auto most = static_cast<Colour>(std::ranges::max_element(blanks) - blanks.begin());
     const Attribute look = OnBackground(pen.look, most);
-    if (ErasedColour(look, true)) {
-        SetLook(pen, look);
-    } else if (foregrounds_ != 0 && (columns_ > kColumns || rows_ > kRows)) {
-        // The margin is left in the terminal's own colours.
-        pen.out += plain_;
-        pen.look.reset();
+    if (clear_resets_) {
+        Reset(pen);
+        if (foregrounds_ != 0 && ErasedColour(look, true) && !erase_below_.empty()) {
+            MoveTo(pen, known[0], page, {1, 1});
+            SetLook(pen, look);
+            pen.out += erase_below_;
+        }
+    } else {
+        if (ErasedColour(look, true)) {
+            SetLook(pen, look);
+        } else if (foregrounds_ != 0 && (columns_ > kColumns || rows_ > kRows)) {
+            // The margin is left in the terminal's own colours.
+            pen.out += plain_;
+            pen.look.reset();
+            pen.plain = true;
+        }
+        pen.out += clear_;
+        pen.cursor = Place{1, 1};
     }
-    pen.out += clear_;
-    pen.cursor = Place{1, 1};
     const std::optional<Colour> erased = ErasedColour(pen.look, true);
     for (Row& row : known) {
         row.fill(erased ? Seen{Seen::Kind::Erased, {' ', *pen.look}} : Seen{});
     }
+}
+
+/// Clears the screen with a reset, and sends again what the reset undoes: the scroll region and
+/// the modes here, the cursor's shape once the page is drawn. It leaves the terminal's own look,
+/// which without colours is grey on black.
+void TerminalPainter::Reset(Pen& pen) const {
+    pen.out += clear_ + Filled(region_, 0, rows_ - 1) + kept_modes_;
+    pen.reset = true;
+    // Setting the scroll region may move the cursor.
+    pen.cursor = region_.empty() ? std::optional(Place{1, 1}) : std::nullopt;
+    pen.look = foregrounds_ == 0 ? std::optional(Attribute(LightGrey, Black)) : std::nullopt;
+    pen.plain = true;
 }
 
 void TerminalPainter::DrawRows(Pen& pen, Screen& known, const TextPage& page) const {
@@ -405,13 +462,16 @@ void TerminalPainter::EraseRest(Pen& pen, Row& row, const TextPage& page, Place 
 /// Returns the column after the last one written.
 int TerminalPainter::Put(Pen& pen, Row& row, const TextPage& page, Place place) const {
     MoveTo(pen, row, page, place);
-    const ScreenChars cell = page.cells[CellIndex(place.x, place.y)];
-    SetLook(pen, cell.at);
+    const ScreenChars wanted = page.cells[CellIndex(place.x, place.y)];
+    const bool blank = IsBlank(wanted.ch);
+    if (!pen.look || !Alike(*pen.look, wanted.at, blank)) SetLook(pen, wanted.at);
+    const ScreenChars cell{wanted.ch, *pen.look};
     const std::string& one = Glyph(cell.ch);
     int end = place.x + 1;
     // Only a character of one byte can be repeated, so only then is its run worth finding.
-    while (!repeat_.empty() && one.size() == 1 && end < columns_ && end <= Width() &&
-           page.cells[CellIndex(end, place.y)] == cell) {
+    while (!repeat_.empty() && one.size() == 1 && end < columns_ && end <= Width()) {
+        const ScreenChars next = page.cells[CellIndex(end, place.y)];
+        if (next.ch != cell.ch || !Alike(cell.at, next.at, blank)) break;
         ++end;
     }
     const int count = end - place.x;
@@ -468,8 +528,8 @@ void TerminalPainter::PutCorner(Pen& pen, Row& row, const TextPage& page) const 
     }
 }
 
-/// Over a few cells that already show what is wanted in the pen's look, writing them again is
-/// shorter than a move.
+/// Over a few cells that already show what is wanted, and would show it in the pen's look, writing
+/// them again is shorter than a move.
 void TerminalPainter::MoveTo(Pen& pen, Row& row, const TextPage& page, Place place) const {
     if (pen.cursor == place) return;
     const std::string move = Moved(pen.cursor, place);
@@ -478,12 +538,13 @@ void TerminalPainter::MoveTo(Pen& pen, Row& row, const TextPage& page, Place pla
         int x = pen.cursor->x;
         for (; x < place.x && over.size() < move.size(); ++x) {
             const ScreenChars cell = page.cells[CellIndex(x, place.y)];
-            if (cell.at != *pen.look || !Shows(row[x - 1], cell)) break;
+            if (!Alike(cell.at, *pen.look, IsBlank(cell.ch)) || !Shows(row[x - 1], cell)) break;
             over += Glyph(cell.ch);
         }
         if (x == place.x && over.size() < move.size()) {
             for (x = pen.cursor->x; x < place.x; ++x) {
-                row[x - 1] = {Seen::Kind::Written, page.cells[CellIndex(x, place.y)]};
+                row[x - 1] = {Seen::Kind::Written,
+                              {page.cells[CellIndex(x, place.y)].ch, *pen.look}};
             }
             pen.out += over;
             pen.cursor = place;
@@ -523,7 +584,7 @@ void TerminalPainter::SetLook(Pen& pen, Attribute look) const {
     if (pen.look == look) return;
     const Look& next = looks_[look.bits];
     const Look* now = pen.look ? &looks_[pen.look->bits] : nullptr;
-    if (now == nullptr || (now->modes & ~next.modes) != 0) {
+    if (now == nullptr ? !pen.plain : (now->modes & ~next.modes) != 0) {
         pen.out += plain_;
         now = nullptr;
     }

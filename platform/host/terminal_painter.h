@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/text_page.h"
@@ -14,7 +15,8 @@ namespace zuv {
 /// known to show, and sends only what turns that into the next page, as briefly as the description
 /// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
 /// changes only in what differs, and a page that has little in common with the one shown is drawn
-/// on a cleared screen.
+/// on a cleared screen. Another program may write to the terminal between two pages, so each page
+/// starts from an absolute move and a plain look.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
@@ -29,6 +31,10 @@ public:
     /// Takes the terminal as `height` rows by `width` columns, with nothing known of its screen,
     /// and returns what sets its scroll region to the whole of it.
     std::string Resize(int height, int width);
+
+    /// The sequences that set up the terminal's modes once the screen is entered. A clear that
+    /// resets the terminal turns them off, so they are sent again after it.
+    void KeepModes(std::string modes) { kept_modes_ = std::move(modes); }
 
     /// Whether the terminal was last taken at this size.
     bool HasSize(int height, int width) const { return height == rows_ && width == columns_; }
@@ -57,6 +63,8 @@ private:
         std::string out;
         std::optional<Place> cursor;  ///< when it is certain
         std::optional<Attribute> look;
+        bool plain = false;  ///< the look is the terminal's own
+        bool reset = false;  ///< the terminal has been reset, its cursor's shape with it
     };
 
     /// A look as the modes that only plain turns off, and the colours that replace each other.
@@ -91,13 +99,16 @@ private:
     void TakeTheMoves();
     void TakeTheMargin();
 
-    static bool Shows(const Seen& seen, ScreenChars wanted);
+    bool Alike(Attribute one, Attribute other, bool blank) const;
+    bool Shows(const Seen& seen, ScreenChars wanted) const;
     std::optional<Colour> ErasedColour(std::optional<Attribute> look, bool whole_screen) const;
     Attribute OnBackground(std::optional<Attribute> look, Colour background) const;
 
+    TextPage WithNotice(const TextPage& page) const;
     Pen Drawn(const TextPage& page);
     int Differing(const TextPage& page) const;
     void Clear(Pen& pen, Screen& known, const TextPage& page) const;
+    void Reset(Pen& pen) const;
     void DrawRows(Pen& pen, Screen& known, const TextPage& page) const;
     void DrawRow(Pen& pen, Row& row, const TextPage& page, int y) const;
     int ErasableTail(const TextPage& page, int y) const;
@@ -115,12 +126,16 @@ private:
     Filler move_;  ///< the cursor to a row and a column, both from 0
     std::string region_;
     std::string clear_;
+    bool clear_resets_ = false;  ///< the clear resets the whole terminal
+    std::string erase_below_;
+    std::string kept_modes_;
     std::string erase_line_;
     std::string plain_;
     std::string reverse_;
     std::string repeat_;
     std::size_t shortest_repeat_ = 0;   ///< how long a repeat of a character at least is
     std::array<std::string, 4> modes_;  ///< what turns on each of a look's modes
+    unsigned shown_modes_ = 0;          ///< those that the terminal has
     int foregrounds_ = 0;
     std::array<Look, 256> looks_;          ///< for each attribute
     std::array<std::string, 256> glyphs_;  ///< each code in the terminal's encoding
@@ -147,7 +162,6 @@ private:
     int columns_ = 0;
     bool must_clear_ = true;
     Screen known_{};
-    Pen pen_;
     std::optional<CursorShape> shape_;
 };
 

@@ -4,9 +4,12 @@
 
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/code_page.h"
+#include "tests/support/program_on_pty.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/screen_costs.h"
@@ -100,9 +103,10 @@ struct Tour {
 /// Descriptions of terminals whose language the pane speaks. Each gives a number of lines of its
 /// own (24 for most), or none, and its own ways of moving the cursor and of scrolling; some say
 /// that the cursor wraps as soon as it has written the last column, where the pane holds it at the
-/// margin until the next character comes.
-const char* const kDescriptions[] = {"putty",      "putty-256color", "vt100", "vt220", "linux",
-                                     "xterm-mono", "screen",         "rxvt",  "ansi",  "cygwin"};
+/// margin until the next character comes, and two clear the screen by resetting the terminal.
+const char* const kDescriptions[] = {"putty", "putty-256color", "vt100",  "vt220",
+                                     "linux", "xterm-mono",     "screen", "rxvt",
+                                     "ansi",  "cygwin",         "hurd",   "mach-color"};
 
 /// Those with no colours; they are compared in looks with xterm-mono.
 bool IsMonochrome(std::string_view terminal) {
@@ -180,6 +184,33 @@ std::string Looks(const std::string& captured) {
     return looks;
 }
 
+std::string TextOf(const TerminalProgram& program) { return program.Screen(); }
+
+std::string LooksOf(const TerminalProgram& program) {
+    return Looks(program.Tmux("capture-pane -p -e -N"));
+}
+
+/// Whether `drawn` comes to show what `like` shows, as `seen` sees them, within a few seconds: a
+/// clock may tick between two captures.
+::testing::AssertionResult ComesToShow(
+    const TerminalProgram& drawn, const TerminalProgram& like,
+    const std::function<std::string(const TerminalProgram&)>& seen) {
+    std::string expected;
+    std::string shown;
+    if (Eventually(
+            [&] {
+                expected = seen(like);
+                shown = seen(drawn);
+                return shown == expected;
+            },
+            10s)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << ":\n"
+                                         << shown << "where the other shows:\n"
+                                         << expected;
+}
+
 TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
     CopyStarterFiles();
     const Tour tours[] = {
@@ -199,29 +230,10 @@ TEST_F(FrontEnds, EveryDescriptionDrawsEachScreenCellForCellAsXtermDoes) {
         const auto compare = [&](const std::string& where) {
             for (std::size_t i = 1; i < programs.size(); ++i) {
                 const TerminalProgram& like = *programs[IsMonochrome(terminals[i]) ? mono : 0];
-                std::string expected;
-                std::string drawn;
-                // The tracker's clock may tick between two captures.
-                EXPECT_TRUE(Eventually(
-                    [&] {
-                        expected = programs[0]->Screen();
-                        drawn = programs[i]->Screen();
-                        return drawn == expected;
-                    },
-                    10s))
-                    << tour.program << " under " << terminals[i] << ", " << where << ":\n"
-                    << drawn << "where xterm shows:\n"
-                    << expected;
-                EXPECT_TRUE(Eventually(
-                    [&] {
-                        expected = Looks(like.Tmux("capture-pane -p -e -N"));
-                        drawn = Looks(programs[i]->Tmux("capture-pane -p -e -N"));
-                        return drawn == expected;
-                    },
-                    10s))
-                    << tour.program << " under " << terminals[i] << ", " << where << ", in looks:\n"
-                    << drawn << "where its like shows:\n"
-                    << expected;
+                EXPECT_TRUE(ComesToShow(*programs[i], *programs[0], TextOf))
+                    << tour.program << " under " << terminals[i] << ", " << where;
+                EXPECT_TRUE(ComesToShow(*programs[i], like, LooksOf))
+                    << tour.program << " under " << terminals[i] << ", " << where << ", in looks";
             }
         };
         for (const Step& step : tour.steps) {
@@ -248,6 +260,65 @@ TEST_F(FrontEnds, EachWholeScreenCostsNoMoreThanTheCursesDrawingSent) {
                 << kScreenNames[screen] << " under " << before.terminal;
         }
     }
+}
+
+TEST_F(FrontEnds, WhereNoLookShowsAScreenCostsNoMoreThanTheCursesDrawingSent) {
+    // With no look to show, blanks between words are alike whatever their colours, and are
+    // written over rather than stepped round with a move.
+    CopyStarterFiles();
+    const CursesFigures& before =
+        *std::ranges::find(kCursesFigures, std::string_view("ansi-mini"), &CursesFigures::terminal);
+    const ScreenBytes bytes = MeasureScreens(before.terminal);
+    for (std::size_t screen = 0; screen < kScreens; ++screen) {
+        EXPECT_LE(bytes[screen], before.bytes[screen]) << kScreenNames[screen];
+    }
+}
+
+/// Writes `bytes` to the pane's terminal behind the program's back, as a message to all users does.
+void WriteBehind(const TerminalProgram& program, const std::string& bytes) {
+    std::string terminal = program.Tmux("display -p '#{pane_tty}'");
+    terminal.pop_back();
+    std::ofstream(terminal) << bytes;
+}
+
+TEST_F(FrontEnds, WhatAnotherProgramWritesToTheTerminalDoesNoLastingHarm) {
+    CopyStarterFiles();
+    // The cursor in the middle of the screen and reverse video left on. With sixteen colours the
+    // drawing never needs a plain look of its own.
+    const std::string intrusion = "\x1B[12;30H\x1B[7m";
+    for (const char* terminal : {"TERM=xterm-256color", "TERM=linux", "TERM=vt100"}) {
+        const TerminalProgram intruded("ZUV", terminal);
+        const TerminalProgram alone("ZUV", terminal);
+        for (const TerminalProgram* program : {&intruded, &alone}) {
+            program->Press("Space Space g");
+            ASSERT_TRUE(program->Shows("Home Location Change")) << terminal;
+        }
+        const std::string before = intruded.Screen();
+        WriteBehind(intruded, intrusion);
+        // The pull-down's clock shows the next second.
+        ASSERT_TRUE(Eventually([&] { return intruded.Screen() != before; })) << terminal;
+        EXPECT_TRUE(ComesToShow(intruded, alone, TextOf)) << terminal << ", with the clock";
+        EXPECT_TRUE(ComesToShow(intruded, alone, LooksOf)) << terminal << ", with the clock";
+
+        for (const TerminalProgram* program : {&intruded, &alone}) {
+            program->Press("Enter");
+            ASSERT_TRUE(program->Shows("Edit Home Data")) << terminal;
+        }
+        EXPECT_TRUE(ComesToShow(intruded, alone, LooksOf)) << terminal << ", in the next screen";
+    }
+}
+
+TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
+    CopyStarterFiles();
+    // Six columns short, so that the menu's clock still shows above the notice.
+    const ProgramOnPty planner("ZUV", "xterm-256color", kRows, kColumns - 6);
+    EXPECT_THAT(planner.Await("7:02"), HasSubstr("Terminal too small"));
+    planner.BytesOfScreen(" ", "ZUV.DOC");
+    planner.BytesOfScreen(" ", "Calculations");
+    planner.BytesOfScreen("g", "Interval");
+    const std::string ticks = planner.SentIn(3s);
+    EXPECT_THAT(ticks, Not(HasSubstr("Terminal too small")));
+    EXPECT_THAT(ticks, ::testing::ContainsRegex("[0-9]"));  // the clock has gone on
 }
 
 TEST_F(FrontEnds, ATerminalThatCannotShowAFullScreenIsRefusedWithWhatToDoAndLeftAsItWas) {

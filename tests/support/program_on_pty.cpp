@@ -22,8 +22,10 @@ constexpr Duration kPause = 300ms;
 
 }  // namespace
 
-ProgramOnPty::ProgramOnPty(const std::string& program, const std::string& terminal) {
-    const winsize size{kRows, kColumns, 0, 0};
+ProgramOnPty::ProgramOnPty(const std::string& program, const std::string& terminal, int rows,
+                           int columns) {
+    const winsize size{static_cast<unsigned short>(rows), static_cast<unsigned short>(columns), 0,
+                       0};
     int descriptor = -1;
     pid_ = forkpty(&descriptor, nullptr, nullptr, &size);
     if (pid_ == 0) {
@@ -67,13 +69,15 @@ std::size_t ProgramOnPty::BytesOfScreen(std::string_view keys, std::string_view 
     return output.size();
 }
 
-std::size_t ProgramOnPty::BytesIn(Duration length) const {
+std::size_t ProgramOnPty::BytesIn(Duration length) const { return SentIn(length).size(); }
+
+std::string ProgramOnPty::SentIn(Duration length) const {
     const auto end = steady_clock::now() + length;
-    std::size_t count = 0;
+    std::string sent;
     for (auto now = steady_clock::now(); now < end; now = steady_clock::now()) {
-        count += Read(std::chrono::duration_cast<Duration>(end - now)).size();
+        sent += Read(std::chrono::duration_cast<Duration>(end - now));
     }
-    return count;
+    return sent;
 }
 
 double ProgramOnPty::Answer(std::string_view key, std::string_view text) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-// A built program on a bare pseudo-terminal of 80 by 25, read byte for byte, with no terminal
-// program in between: what it sends is what a slow link would carry.
+// A built program on a bare pseudo-terminal, of 80 by 25 unless said, read byte for byte, with no
+// terminal program in between: what it sends is what a slow link would carry.
 
 #include <sys/types.h>
 
@@ -10,14 +10,17 @@
 
 #include "platform/clock.h"
 #include "platform/file_descriptor.h"
+#include "platform/text_page.h"
 
 namespace zuv::test {
 
 class ProgramOnPty {
 public:
-    /// Runs `program` among the current directory's files, with TERM set to `terminal`.
+    /// Runs `program` among the current directory's files, with TERM set to `terminal`, on a
+    /// terminal of `rows` by `columns`.
     explicit ProgramOnPty(const std::string& program,
-                          const std::string& terminal = "xterm-256color");
+                          const std::string& terminal = "xterm-256color", int rows = kRows,
+                          int columns = kColumns);
     ProgramOnPty(const ProgramOnPty&) = delete;
     ProgramOnPty& operator=(const ProgramOnPty&) = delete;
     ~ProgramOnPty();
@@ -34,6 +37,9 @@ public:
 
     /// How many bytes it sends in `length`.
     std::size_t BytesIn(Duration length) const;
+
+    /// What it sends in `length`.
+    std::string SentIn(Duration length) const;
 
     /// Milliseconds from sending `key` until `text` has been sent.
     double Answer(std::string_view key, std::string_view text) const;

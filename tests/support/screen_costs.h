@@ -36,10 +36,13 @@ struct CursesFigures {
     double real_time;  ///< bytes a second of the planner's real-time display
 };
 
-inline constexpr std::array<CursesFigures, 3> kCursesFigures = {{
+/// The last two are the least that a description can say: no colours, and few ways to move.
+inline constexpr std::array<CursesFigures, 5> kCursesFigures = {{
     {"xterm-256color", {6426, 3560, 803, 267, 4980, 2155}, 168.60},
     {"vt100", {4421, 2560, 683, 153, 3506, 1689}, 116.25},
     {"putty", {7564, 4111, 863, 253, 5035, 2224}, 160.25},
+    {"ansi-mini", {3057, 2373, 615, 124, 3304, 1545}, 105.20},
+    {"ansi-nt", {3455, 2469, 659, 128, 3332, 1608}, 107.35},
 }};
 
 /// Reaches each screen in turn under TERM=`terminal`, among the current directory's files.
