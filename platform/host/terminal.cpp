@@ -56,7 +56,7 @@ public:
         line_.SetFarewell(painter_->Plain() + Capability("op") +
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
                           std::string(kStopMarkingPastes) + LeaveScreen());
-        // A clear that resets the terminal leaves the screen entered and turns the marks off.
+        // A clear that resets the terminal takes it out of the screen entered and stops the marks.
         const std::string set_up = Capability("smcup") + std::string(kMarkPastes);
         painter_->KeepModes(set_up);
         line_.Send(set_up);

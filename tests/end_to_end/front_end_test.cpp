@@ -382,6 +382,19 @@ TEST_F(FrontEnds, APasteAtAPromptArrivesWholeHoweverLongItIsAndWhetherItIsMarked
     }
 }
 
+TEST_F(FrontEnds, PastesStayMarkedAfterAClearThatResetsTheTerminal) {
+    // The Esc in the paste keeps its place and rubs out the 9 before it, with no bell. Were the
+    // paste unmarked, the Esc would be taken as typed and drop the 9 with a bell.
+    for (const char* terminal : {"TERM=xterm-256color", "TERM=mach-color"}) {
+        const TerminalProgram program("interdig", terminal);
+        ASSERT_TRUE(program.Shows(kFirstPrompt)) << terminal;
+        program.Paste("9\x1B\b435\r8\r404\r12\r30\r");
+        EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"))
+            << terminal;
+        EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n") << terminal;
+    }
+}
+
 TEST_F(FrontEnds, TheWindowScalesAndEndsOnCtrlC) {
     const WindowProgram program("interdig");
     ASSERT_TRUE(program.Shows(kFirstPrompt));
