@@ -41,6 +41,13 @@ inline void AddKeys(KeyInput& input, std::string_view keys, bool pasted = false)
     input.back().keys += keys;
 }
 
+/// Adds all of `more` at the end of `input`, run by run.
+inline void AddKeys(KeyInput& input, const KeyInput& more) {
+    for (const KeyRun& run : more) {
+        AddKeys(input, run.keys, run.pasted);
+    }
+}
+
 /// What would end a wait, besides its time running out.
 enum class Awaiting { Time, Key };
 

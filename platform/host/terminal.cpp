@@ -127,9 +127,7 @@ private:
         } else if (patience && Uptime() >= last_input_ + *patience) {
             typed = decoder_.GiveUp();
         }
-        for (const KeyRun& run : typed) {
-            AddKeys(keys, run.keys, run.pasted);
-        }
+        AddKeys(keys, typed);
     }
 
     KeyInput ReadInput() {

@@ -18,9 +18,7 @@ KeyInput Typed(const std::string& keys) { return keys.empty() ? KeyInput{} : Key
 KeyInput Piecemeal(KeyDecoder& decoder, std::string_view bytes) {
     KeyInput keys;
     for (const char byte : bytes) {
-        for (const KeyRun& run : decoder.Feed({&byte, 1})) {
-            AddKeys(keys, run.keys, run.pasted);
-        }
+        AddKeys(keys, decoder.Feed({&byte, 1}));
     }
     return keys;
 }

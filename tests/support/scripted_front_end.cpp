@@ -49,9 +49,7 @@ void ScriptedFrontEnd::Interrupt() {
 }
 
 void ScriptedFrontEnd::Await(Duration limit, Awaiting what, KeyInput& keys) {
-    for (const KeyRun& run : typed) {
-        AddKeys(keys, run.keys, run.pasted);
-    }
+    AddKeys(keys, typed);
     typed.clear();
     const Duration end = uptime_ + std::max(limit, kPollTime);
     if (turn_ == Turn::Test) {
