@@ -95,11 +95,9 @@ bool ReadAt(const FileDescriptor& file, Bytes& bytes, std::size_t offset) {
     return true;
 }
 
-/// All of an open file, however long it is by the time it is read.
-bool ReadToEnd(const FileDescriptor& file, Bytes& bytes) {
-    struct stat status {};
-    if (fstat(file.Get(), &status) != 0) return false;
-    bytes.resize(static_cast<std::size_t>(status.st_size) + 1);
+/// All of an open file of about `size` bytes, however long it is by the time it is read.
+bool ReadToEnd(const FileDescriptor& file, std::size_t size, Bytes& bytes) {
+    bytes.resize(size + 1);
     for (std::size_t done = 0;;) {
         if (done == bytes.size()) bytes.resize(2 * bytes.size());
         const ssize_t count =
@@ -434,7 +432,7 @@ Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes
     if (fstat(file.Get(), &status) != 0) return errno;
     if (!S_ISREG(status.st_mode)) return kNotAFile;
     Bytes old;
-    if (!ReadToEnd(file, old)) return errno;
+    if (!ReadToEnd(file, static_cast<std::size_t>(status.st_size), old)) return errno;
     if (!Reserve(file, bytes.size())) {
         const Outcome error = errno;
         SetLength(file, old.size());
