@@ -333,6 +333,19 @@ TEST_F(RealPlanner, ASaveKeepsTheOwnerGroupAndModeOfTheFile) {
     }
 }
 
+/// The cases of a test that this machine cannot try, each with why, for the reason of its skip.
+class SkippedCases {
+public:
+    void Add(const std::string& what, const std::string& why) {
+        reason_ += (reason_.empty() ? "" : "; ") + what + ": " + why;
+    }
+    bool Any() const { return !reason_.empty(); }
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
 TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
     struct Case {
         std::string what;
@@ -355,14 +368,11 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         // Last, as the folder keeps its flag: a new file would have it, the saved one must not.
         {"no flag that the folder gives a new file", "", "chattr +d .", "lsattr ZUV0.DAT"},
     };
-    std::string skipped;
-    const auto skip = [&skipped](const Case& c, const char* why) {
-        skipped += (skipped.empty() ? "" : "; ") + c.what + ": " + why;
-    };
+    SkippedCases skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (!c.saver.empty() && geteuid() != 0) {
-            skip(c, "only root may run the planner as another user");
+            skipped.Add(c.what, "only root may run the planner as another user");
             continue;
         }
         // A new file each time, which has nothing of the case before.
@@ -370,7 +380,7 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         CopyStarterFiles();
         fs::permissions(".", fs::perms::all);
         if (std::system(c.prepare.c_str()) != 0) {
-            skip(c, "this folder cannot hold it");
+            skipped.Add(c.what, "this folder cannot hold it");
             continue;
         }
         const std::string before = OutputOf(c.look);
@@ -378,8 +388,8 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
         EXPECT_EQ(OutputOf(c.look), before);
     }
-    if (!skipped.empty()) {
-        GTEST_SKIP() << skipped;
+    if (skipped.Any()) {
+        GTEST_SKIP() << skipped.Reason();
     }
 }
 
@@ -470,13 +480,13 @@ TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
         {"a disk that holds no file more", MountSmallDisk(",nr_inodes=16"), "umount disk", "disk",
          SmallDisk::UseUpTheFiles},
     };
-    std::string skipped;
+    SkippedCases skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CopyStarterFiles();
         const Arranged folder(c.doing, c.undoing);
         if (!folder.Done()) {
-            skipped += "; " + c.what + ": this machine cannot make one";
+            skipped.Add(c.what, "this machine cannot make one");
             continue;
         }
         const Within station(c.folder);
@@ -490,8 +500,8 @@ TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
         EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
         EXPECT_EQ(NamesInTheFolder(), names);
     }
-    if (!skipped.empty()) {
-        GTEST_SKIP() << "skipped" << skipped;
+    if (skipped.Any()) {
+        GTEST_SKIP() << skipped.Reason();
     }
 }
 
