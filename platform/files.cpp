@@ -30,8 +30,6 @@ std::set<std::string> DirectoryNames() {
     return names;
 }
 
-bool DriveIsGone(int error) { return error == ENOMEDIUM || error == ENODEV || error == ESTALE; }
-
 struct Extent {
     std::size_t offset;
     std::size_t length;
@@ -68,6 +66,8 @@ FileContents ReadExtent(std::string_view name, const std::function<Extent(std::s
 }
 
 }  // namespace
+
+bool DriveIsGone(int error) { return error == ENOMEDIUM || error == ENODEV || error == ESTALE; }
 
 IoResult WriteError(int error) {
     if (error == EROFS || error == EACCES || error == EPERM) return IoResult::WriteProtected;

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -58,6 +60,39 @@ constexpr Outcome kCannotKeep = -2;
 /// For a file that another save in place held for longer than a save takes.
 constexpr Outcome kHeldElsewhere = -3;
 
+/// A disk without room or files left for a second copy, which may still hold the new contents in
+/// the place of the old.
+bool IsLackOfRoom(Outcome outcome) { return outcome == ENOSPC || outcome == EDQUOT; }
+
+/// Whether the folder or its filesystem refused a second file beside the file, what the file has,
+/// or the rename over it, for a cause that leaves the file itself to be written: a file that is a
+/// mount point of its own (busy, or on another device), a folder that this process may not write,
+/// one on a disk without room or files left, one whose names are too long or all taken, and a
+/// filesystem that refuses the call. Any other cause, such as a failing disk or one that has gone,
+/// fails the save with the file untouched, since writing it in place could then tear it.
+bool RefusesASecondFile(Outcome outcome) {
+    switch (outcome) {
+        case kCannotKeep:
+        case EBUSY:
+        case EXDEV:
+        case EPERM:
+        case EACCES:
+        case EROFS:
+        case ENOSPC:
+        case EDQUOT:
+        case EMLINK:
+        case ENAMETOOLONG:
+        case EEXIST:
+        case ENOSYS:
+        case EOPNOTSUPP:
+        case EINVAL: return true;
+        default: return false;
+    }
+}
+
+/// Whether a call failed because the disk did, as opposed to a refusal by the host.
+bool MediumFails(int error) { return error == EIO || DriveIsGone(error); }
+
 /// All of an open file of about `size` bytes, however long it is by the time it is read.
 bool ReadToEnd(const FileDescriptor& file, std::size_t size, Bytes& bytes) {
     bytes.resize(size + 1);
@@ -74,15 +109,17 @@ bool ReadToEnd(const FileDescriptor& file, std::size_t size, Bytes& bytes) {
     }
 }
 
-/// Writes `bytes` from the file's start.
-bool WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
+/// Writes `bytes` from the file's start, and tells how many of them it wrote: all, unless a write
+/// failed.
+std::size_t WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
         const ssize_t count =
             pwrite(file.Get(), &bytes[done], bytes.size() - done, static_cast<off_t>(done));
-        if (count < 0) return false;
+        if (count < 0) break;
         done += static_cast<std::size_t>(count);
     }
-    return true;
+    return done;
 }
 
 /// The temporaries of a save of `target` are ".NAME.<number>.tmp" beside it; the number is the
@@ -196,7 +233,7 @@ bool KeepOwner(const FileDescriptor& file, const struct stat& old) {
 std::optional<std::string> ReadGrowing(const std::function<ssize_t(char*, std::size_t)>& read) {
     for (;;) {
         const ssize_t wanted = read(nullptr, 0);
-        if (wanted < 0) return std::nullopt;
+        if (wanted <= 0) return wanted == 0 ? std::optional<std::string>("") : std::nullopt;
         std::string buffer(static_cast<std::size_t>(wanted), '\0');
         const ssize_t length = read(buffer.data(), buffer.size());
         // Another process may have made it longer in between.
@@ -313,24 +350,30 @@ bool KeepFlags(const FileDescriptor& file, unsigned wanted, unsigned folder_flag
 /// that keeps each: the flags first, on the empty file; the owner, whose change would clear what
 /// comes after it; the bytes, whose writing would clear a capability; the extended attributes; the
 /// mode.
+/// A failure to give it what the file has is the host's refusal, unless the disk itself failed.
 Outcome FillTemporary(const FileDescriptor& file, std::span<const std::uint8_t> bytes,
                       const Replaced* old, unsigned folder_flags) {
+    errno = 0;
     if (old != nullptr &&
         !(KeepFlags(file, old->flags, folder_flags) && KeepOwner(file, old->status))) {
-        return kCannotKeep;
+        return MediumFails(errno) ? errno : kCannotKeep;
     }
-    if (!WriteAll(file, bytes)) return errno;
+    if (WriteAll(file, bytes) != bytes.size()) return errno;
     if (old != nullptr && !(KeepAttributes(file, old->path) && KeepMode(file, old->status))) {
-        return kCannotKeep;
+        return MediumFails(errno) ? errno : kCannotKeep;
     }
     return fsync(file.Get()) == 0 ? kDone : errno;
 }
 
-/// Makes room for `size` bytes before any byte of the file changes, so that a full disk refuses
-/// the save while the old contents are whole. A filesystem that cannot reserve goes on without:
-/// should the write fail, the old bytes are put back.
-bool Reserve(const FileDescriptor& file, std::size_t size) {
-    if (size == 0 || fallocate(file.Get(), 0, 0, static_cast<off_t>(size)) == 0) return true;
+/// Makes room for the growth of a file of `length` bytes to `size` before any byte of it changes,
+/// so that a full disk refuses the save while the old contents are whole. Only the growth: a full
+/// disk refuses to reserve even the blocks that the file has already. A filesystem that cannot
+/// reserve goes on without: should the write fail, the old bytes are put back.
+bool Reserve(const FileDescriptor& file, std::size_t length, std::size_t size) {
+    if (size <= length || fallocate(file.Get(), 0, static_cast<off_t>(length),
+                                    static_cast<off_t>(size - length)) == 0) {
+        return true;
+    }
     return errno == EOPNOTSUPP || errno == ENOSYS;
 }
 
@@ -342,8 +385,13 @@ bool SetLength(const FileDescriptor& file, std::size_t length) {
                                             ftruncate(file.Get(), static_cast<off_t>(length)) == 0);
 }
 
-bool WriteWhole(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
-    return WriteAll(file, bytes) && SetLength(file, bytes.size()) && fsync(file.Get()) == 0;
+/// Puts the `old` contents back over the `changed` bytes at the start of a file that a save in
+/// place failed to write, and its old length whatever else fails, since a reserved growth would
+/// otherwise stay as zeros after the old bytes.
+void PutBack(const FileDescriptor& file, const Bytes& old, std::size_t changed) {
+    WriteAll(file, std::span(old).first(std::min(changed, old.size())));
+    SetLength(file, old.size());
+    fsync(file.Get());
 }
 
 /// Opens the file for a save in place and waits for its turn: saves in place of one file take
@@ -369,8 +417,8 @@ Outcome OpenInTurn(const fs::path& target, int creating, FileDescriptor& file) {
 
 /// For a file that cannot be replaced, or a new one in a folder that lets a temporary be made but
 /// not removed (`creating` is O_CREAT then). The old contents are kept in memory and room for the
-/// new ones is made first, so that a failure leaves the file as it was; only a kill in the middle
-/// can leave part of each.
+/// new ones is made first, so that a failure leaves the file as it was, length included; only a
+/// kill in the middle can leave part of each.
 Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes,
                      int creating = 0) {
     FileDescriptor file;
@@ -380,15 +428,26 @@ Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes
     if (!S_ISREG(status.st_mode)) return kNotAFile;
     Bytes old;
     if (!ReadToEnd(file, static_cast<std::size_t>(status.st_size), old)) return errno;
-    if (!Reserve(file, bytes.size())) {
-        const Outcome error = errno;
-        SetLength(file, old.size());
-        return error;
+    std::size_t changed = 0;
+    if (Reserve(file, old.size(), bytes.size())) {
+        changed = WriteAll(file, bytes);
+        if (changed == bytes.size() && SetLength(file, bytes.size()) && fsync(file.Get()) == 0) {
+            return kDone;
+        }
     }
-    if (WriteWhole(file, bytes)) return kDone;
     const Outcome error = errno;
-    WriteWhole(file, old);
+    PutBack(file, old, changed);
     return error;
+}
+
+/// Where the disk has no room for a second copy, the file itself holds the new contents only if
+/// its blocks are written where they stand: on a filesystem that copies every block it writes,
+/// unless the file is marked to be written in place, the write would run out of room halfway and
+/// tear the file.
+bool OverwritesInPlace(const fs::path& target, const Replaced& old) {
+    struct statfs disk {};
+    return statfs(target.c_str(), &disk) == 0 &&
+           (disk.f_type != BTRFS_SUPER_MAGIC || (old.flags & FS_NOCOW_FL) != 0);
 }
 
 /// What a file that is to be replaced has that the replacement must be given; nothing where the
@@ -404,13 +463,16 @@ std::optional<Replaced> LookAt(const fs::path& target, const struct stat& status
 }
 
 Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) {
-    // Through a link it is the file behind the link that is replaced.
-    std::error_code error;
-    const fs::path target = fs::weakly_canonical(fs::path(".") / host_name, error);
-    if (error) return error.value();
-
+    fs::path target = fs::path(".") / host_name;
     struct stat status {};
-    const bool existed = stat(target.c_str(), &status) == 0;
+    bool existed = lstat(target.c_str(), &status) == 0;
+    // Through a link it is the file behind the link that is replaced, in the folder it is in.
+    if (existed && S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        target = fs::weakly_canonical(target, error);
+        if (error) return error.value();
+        existed = stat(target.c_str(), &status) == 0;
+    }
     if (existed && !S_ISREG(status.st_mode)) return kNotAFile;
     if (existed && (status.st_mode & kAnyWriteBit) == 0) return EACCES;
     if (existed && access(target.c_str(), W_OK) != 0) return errno;
@@ -423,17 +485,27 @@ Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) 
     if ((folder_flags & FS_APPEND_FL) != 0) return WriteInPlace(target, bytes, O_CREAT);
     const std::optional<Replaced> old =
         existed ? LookAt(target, status) : std::optional<Replaced>();
-    if (existed && !old) return WriteInPlace(target, bytes);
+    if (existed && !old) return RefusesASecondFile(errno) ? WriteInPlace(target, bytes) : errno;
 
+    const auto in_place = [&](Outcome cause, bool refused) {
+        return existed && refused && (!IsLackOfRoom(cause) || OverwritesInPlace(target, *old));
+    };
     RemoveLeftovers(target);
     const Temporary temporary = CreateTemporary(target, existed ? kOwnerOnly : kNewFileMode);
-    if (!temporary.file) return existed ? WriteInPlace(target, bytes) : errno;
+    if (!temporary.file) {
+        const Outcome cause = errno;
+        return in_place(cause, RefusesASecondFile(cause)) ? WriteInPlace(target, bytes) : cause;
+    }
     Outcome outcome = FillTemporary(temporary.file, bytes, old ? &*old : nullptr, folder_flags);
-    if (outcome == kDone && rename(temporary.path.c_str(), target.c_str()) != 0) outcome = errno;
+    // Of the failures to write and flush the temporary, only a disk without room for a second copy
+    // leaves the file to be written: any other says that the disk fails, which would tear it.
+    bool refused = outcome == kCannotKeep || IsLackOfRoom(outcome);
+    if (outcome == kDone && rename(temporary.path.c_str(), target.c_str()) != 0) {
+        outcome = errno;
+        refused = RefusesASecondFile(outcome);
+    }
     if (outcome != kDone) unlink(temporary.path.c_str());
-    // Whatever refused the temporary or its rename, as a file that is a mount point of its own or
-    // a disk without room for a second copy, may leave the file itself to be written.
-    if (outcome != kDone && existed) return WriteInPlace(target, bytes);
+    if (outcome != kDone && in_place(outcome, refused)) return WriteInPlace(target, bytes);
     if (outcome == kDone && folder) fsync(folder.Get());
     return outcome;
 }

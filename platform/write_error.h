@@ -6,6 +6,10 @@
 
 namespace zuv {
 
+/// Whether `error` says that the drive has gone: a medium taken out, a device unplugged, a share
+/// that is no longer there.
+bool DriveIsGone(int error);
+
 /// The result of a removal or a save that failed for the system's error number `error`.
 IoResult WriteError(int error);
 

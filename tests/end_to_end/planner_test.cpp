@@ -19,6 +19,7 @@
 #include "console/clock_line.h"
 #include "planner/database/member.h"
 #include "platform/random.h"
+#include "tests/support/disks.h"
 #include "tests/support/other_saves.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
@@ -396,20 +397,6 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
 /// A tmpfs gives out room in whole pages.
 constexpr std::size_t kPage = 4096;
 
-/// Makes `folder` the current directory for as long as the object lives.
-class Within {
-public:
-    explicit Within(const fs::path& folder) : previous_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    Within(const Within&) = delete;
-    Within& operator=(const Within&) = delete;
-    ~Within() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
-
 /// Mounts a tmpfs of a few pages, and perhaps of few files, on the folder "disk".
 std::string MountSmallDisk(const std::string& options = "") {
     return "mkdir -p disk && mount -t tmpfs -o size=256k,mode=0777" + options + " zuv-test disk";
@@ -424,14 +411,6 @@ public:
     }
 
     bool Mounted() const { return mount_.Done(); }
-
-    /// Takes up the room that is left.
-    static void Fill() {
-        std::ofstream filler("filler", std::ios::binary);
-        const std::string page(kPage, 'x');
-        while (filler.write(page.data(), static_cast<std::streamsize>(kPage)) && filler.flush()) {
-        }
-    }
 
     /// Takes up the files that are left.
     static void UseUpTheFiles() {
@@ -476,7 +455,7 @@ TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
          ".",
          {}},
         {"an append-only folder", "chattr +a .", "chattr -a .", ".", {}},
-        {"a full disk", MountSmallDisk(), "umount disk", "disk", SmallDisk::Fill},
+        {"a full disk", MountSmallDisk(), "umount disk", "disk", TakeUpTheRoom},
         {"a disk that holds no file more", MountSmallDisk(",nr_inodes=16"), "umount disk", "disk",
          SmallDisk::UseUpTheFiles},
     };
@@ -530,7 +509,7 @@ TEST_F(RealPlanner, AFullDiskLeavesTheOldFileByteForByteAndSaysWhy) {
         Spill(kDatabaseFile, EncodeMembers(members));
         ASSERT_EQ(std::system(c.prepare.c_str()), 0);
         const Bytes before = SlurpBytes(kDatabaseFile);
-        SmallDisk::Fill();
+        TakeUpTheRoom();
 
         const TerminalProgram program("ZUV", c.saver);
         LeaveTitles(program);
