@@ -221,11 +221,15 @@ Temporary CreateTemporary(const fs::path& target, mode_t mode) {
 
 /// A file that belongs to someone this process cannot give a file to would pass to this process if
 /// it were replaced, and its owner could no longer save it.
+/// The owner is read back, as the mode is: a folder shared through a filesystem that ignores a
+/// change of owner says yes to it and does nothing.
 bool KeepOwner(const FileDescriptor& file, const struct stat& old) {
-    struct stat made {};
-    if (fstat(file.Get(), &made) != 0) return false;
-    return (made.st_uid == old.st_uid && made.st_gid == old.st_gid) ||
-           fchown(file.Get(), old.st_uid, old.st_gid) == 0;
+    const auto kept = [&] {
+        struct stat made {};
+        return fstat(file.Get(), &made) == 0 && made.st_uid == old.st_uid &&
+               made.st_gid == old.st_gid;
+    };
+    return kept() || (fchown(file.Get(), old.st_uid, old.st_gid) == 0 && kept());
 }
 
 /// What `read` gives into a buffer of the size it asks for, given a null buffer first; it returns
@@ -246,10 +250,15 @@ std::optional<std::string> ReadGrowing(const std::function<ssize_t(char*, std::s
 
 using Attributes = std::map<std::string, std::string>;
 
-/// The names of the extended attributes of a file, from `list`; none where the filesystem keeps
-/// none.
+/// The access list and the default access list, which a filesystem may keep without naming them
+/// in a file's list of attributes, as NTFS does, so that they are asked for by name as well.
+constexpr const char* kAccessLists[] = {"system.posix_acl_access", "system.posix_acl_default"};
+
+/// The names of the extended attributes of a file, from `list` and from `size`, which gives the
+/// size of one by name; none where the filesystem keeps none.
 std::optional<std::set<std::string>> AttributeNames(
-    const std::function<ssize_t(char*, std::size_t)>& list) {
+    const std::function<ssize_t(char*, std::size_t)>& list,
+    const std::function<ssize_t(const char*)>& size) {
     const std::optional<std::string> names = ReadGrowing(list);
     if (!names) {
         if (errno == ENOTSUP) return std::set<std::string>{};
@@ -259,6 +268,14 @@ std::optional<std::set<std::string>> AttributeNames(
     for (std::size_t at = 0; at < names->size(); at = names->find('\0', at) + 1) {
         found.insert(names->c_str() + at);
     }
+    for (const char* const name : kAccessLists) {
+        if (found.contains(name)) continue;
+        if (size(name) >= 0) {
+            found.insert(name);
+        } else if (errno != ENODATA && errno != ENOTSUP) {
+            return std::nullopt;
+        }
+    }
     return found;
 }
 
@@ -266,7 +283,8 @@ std::optional<std::set<std::string>> AttributeNames(
 /// system.posix_acl_access. Nothing when one of them cannot be read.
 std::optional<Attributes> ReadAttributes(const fs::path& path) {
     const std::optional<std::set<std::string>> names = AttributeNames(
-        [&](char* list, std::size_t size) { return listxattr(path.c_str(), list, size); });
+        [&](char* list, std::size_t size) { return listxattr(path.c_str(), list, size); },
+        [&](const char* name) { return getxattr(path.c_str(), name, nullptr, 0); });
     if (!names) return std::nullopt;
     Attributes attributes;
     for (const std::string& name : *names) {
@@ -284,7 +302,8 @@ std::optional<Attributes> ReadAttributes(const fs::path& path) {
 bool KeepAttributes(const FileDescriptor& file, const fs::path& path) {
     const std::optional<Attributes> wanted = ReadAttributes(path);
     const std::optional<std::set<std::string>> had = AttributeNames(
-        [&](char* list, std::size_t size) { return flistxattr(file.Get(), list, size); });
+        [&](char* list, std::size_t size) { return flistxattr(file.Get(), list, size); },
+        [&](const char* name) { return fgetxattr(file.Get(), name, nullptr, 0); });
     if (!wanted || !had) return false;
     for (const std::string& name : *had) {
         if (!wanted->contains(name) && fremovexattr(file.Get(), name.c_str()) != 0) return false;

@@ -6,7 +6,7 @@ build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev
 # acl and attr give the access lists and attributes that a save must keep; the others make the
 # disks and shared folders that a save meets.
 test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata acl attr
-    fusefat dosfstools e2fsprogs python3-fusepy btrfs-progs xfsprogs)
+    fusefat dosfstools e2fsprogs python3-fusepy bindfs ntfs-3g btrfs-progs xfsprogs)
 
 fail() {
     echo "$*" >&2

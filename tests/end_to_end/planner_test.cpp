@@ -353,6 +353,7 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         std::string saver;    ///< as for the owner, group and mode
         std::string prepare;  ///< a command that gives the set-up file what the save must keep
         std::string look;     ///< a command whose output the save must not change
+        std::string mount = "true";  ///< one that mounts the folder "disk", to be the station's
     };
     const Case cases[] = {
         {"an access list with a named user", "", "setfacl -m u:65534:rw ZUV0.DAT",
@@ -368,6 +369,18 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         {"the flags that the owner may set", "", "chattr +dAS ZUV0.DAT", "lsattr ZUV0.DAT"},
         // Last, as the folder keeps its flag: a new file would have it, the saved one must not.
         {"no flag that the folder gives a new file", "", "chattr +d .", "lsattr ZUV0.DAT"},
+        // As a folder is shared into a container: it says yes to a change of owner and does
+        // nothing, so the file is written where it stands. What counts is the owner of the shared
+        // file itself, since the view through the mount may lag behind it.
+        {"an owner that the folder ignores a change of", "", "chown 65534:65534 ../shared/ZUV0.DAT",
+         "stat -c '%i %u %g' ../shared/ZUV0.DAT",
+         "mkdir -p shared disk && bindfs --chown-ignore shared disk"},
+        // It keeps the access list without naming it among the attributes. Without the list the
+        // group's bits, which are its mask, would become the group's own.
+        {"an access list that the folder does not name", "", "setfacl -m u:65534:rw,g::r ZUV0.DAT",
+         "getfacl -n ZUV0.DAT; stat -c %a ZUV0.DAT",
+         "truncate -s 8M ntfs.img && mkfs.ntfs -F -f -q ntfs.img >/dev/null && mkdir -p disk && "
+         "ntfs-3g -o permissions,acl ntfs.img disk"},
     };
     SkippedCases skipped;
     for (const Case& c : cases) {
@@ -380,6 +393,18 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         fs::remove(kSetupFile);
         CopyStarterFiles();
         fs::permissions(".", fs::perms::all);
+        const Arranged disk(c.mount, c.mount == "true" ? "true" : "umount disk");
+        if (!disk.Done()) {
+            skipped.Add(c.what, "this machine cannot mount the folder");
+            continue;
+        }
+        std::optional<Within> station;
+        if (c.mount != "true") {
+            station.emplace("disk");
+            for (const fs::directory_entry& entry : fs::directory_iterator(ZUV_STARTER_DIR)) {
+                Spill(entry.path().filename(), Slurp(entry.path()));
+            }
+        }
         if (std::system(c.prepare.c_str()) != 0) {
             skipped.Add(c.what, "this folder cannot hold it");
             continue;
