@@ -220,9 +220,8 @@ Temporary CreateTemporary(const fs::path& target, mode_t mode) {
 }
 
 /// A file that belongs to someone this process cannot give a file to would pass to this process if
-/// it were replaced, and its owner could no longer save it.
-/// The owner is read back, as the mode is: a folder shared through a filesystem that ignores a
-/// change of owner says yes to it and does nothing.
+/// it were replaced, and its owner could no longer save it. The owner is read back, as the mode
+/// is, since a folder shared through a filesystem that ignores a change of owner says yes to it.
 bool KeepOwner(const FileDescriptor& file, const struct stat& old) {
     const auto kept = [&] {
         struct stat made {};
@@ -368,8 +367,7 @@ bool KeepFlags(const FileDescriptor& file, unsigned wanted, unsigned folder_flag
 /// Makes the temporary hold `bytes` and all that the file `old` has beside its bytes, in the order
 /// that keeps each: the flags first, on the empty file; the owner, whose change would clear what
 /// comes after it; the bytes, whose writing would clear a capability; the extended attributes; the
-/// mode.
-/// A failure to give it what the file has is the host's refusal, unless the disk itself failed.
+/// mode. A failure to give it what the file has is the host's refusal, unless the disk failed.
 Outcome FillTemporary(const FileDescriptor& file, std::span<const std::uint8_t> bytes,
                       const Replaced* old, unsigned folder_flags) {
     errno = 0;
