@@ -42,9 +42,11 @@ FileContents ReadLastRecord(std::string_view name, std::size_t record_size);
 /// so is written in place, as editors do: one with other names, one whose owner, attributes or
 /// flags this process cannot give a new file, one in a folder that it may not write or whose names
 /// it may not remove, one that the host refuses to rename over (a file that is a mount point of
-/// its own) and one with no room beside it for a second copy. Room for the new contents is made
-/// first and a failure puts the old bytes back, so a failed save leaves the file as it was; only
-/// where renaming was impossible could a kill in the middle of the write leave part of each.
+/// its own) and one with no room beside it for a second copy. A disk that fails, or has gone, and
+/// any other cause fail the save with the file untouched, since writing it in place would then
+/// tear it. Room for the growth is made first and a failure puts the old bytes and length back,
+/// so a failed save leaves the file as it was; only where renaming was impossible could a kill in
+/// the middle of the write leave part of each.
 /// Saves in place of one file, by several programs at once, take turns, so that each is whole; one
 /// that waits for another for longer than a save takes gives up, as a drive that is not ready.
 /// What killed saves of the same file left beside it goes with the next save; nothing else in the

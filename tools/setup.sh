@@ -3,9 +3,10 @@
 # ncurses-term describes the terminals that ncurses itself leaves out, PuTTY's among them.
 build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev ncurses-term
     console-setup-linux hershey-fonts-data)
-# acl and attr give the access lists and attributes that a save must keep.
+# acl and attr give the access lists and attributes that a save must keep; the others make the
+# disks and shared folders that a save meets.
 test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata acl attr
-    fusefat dosfstools e2fsprogs)
+    fusefat dosfstools e2fsprogs python3-fusepy bindfs ntfs-3g btrfs-progs xfsprogs)
 
 fail() {
     echo "$*" >&2

@@ -19,6 +19,7 @@
 #include "console/clock_line.h"
 #include "planner/database/member.h"
 #include "platform/random.h"
+#include "tests/support/disks.h"
 #include "tests/support/other_saves.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
@@ -352,6 +353,7 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         std::string saver;    ///< as for the owner, group and mode
         std::string prepare;  ///< a command that gives the set-up file what the save must keep
         std::string look;     ///< a command whose output the save must not change
+        std::string mount = "true";  ///< one that mounts the folder "disk", to be the station's
     };
     const Case cases[] = {
         {"an access list with a named user", "", "setfacl -m u:65534:rw ZUV0.DAT",
@@ -367,6 +369,18 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         {"the flags that the owner may set", "", "chattr +dAS ZUV0.DAT", "lsattr ZUV0.DAT"},
         // Last, as the folder keeps its flag: a new file would have it, the saved one must not.
         {"no flag that the folder gives a new file", "", "chattr +d .", "lsattr ZUV0.DAT"},
+        // As a folder is shared into a container: it says yes to a change of owner and does
+        // nothing, so the file is written where it stands. What counts is the owner of the shared
+        // file itself, since the view through the mount may lag behind it.
+        {"an owner that the folder ignores a change of", "", "chown 65534:65534 ../shared/ZUV0.DAT",
+         "stat -c '%i %u %g' ../shared/ZUV0.DAT",
+         "mkdir -p shared disk && bindfs --chown-ignore shared disk"},
+        // It keeps the access list without naming it among the attributes. Without the list the
+        // group's bits, which are its mask, would become the group's own.
+        {"an access list that the folder does not name", "", "setfacl -m u:65534:rw,g::r ZUV0.DAT",
+         "getfacl -n ZUV0.DAT; stat -c %a ZUV0.DAT",
+         "truncate -s 8M ntfs.img && mkfs.ntfs -F -f -q ntfs.img >/dev/null && mkdir -p disk && "
+         "ntfs-3g -o permissions,acl ntfs.img disk"},
     };
     SkippedCases skipped;
     for (const Case& c : cases) {
@@ -379,6 +393,18 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         fs::remove(kSetupFile);
         CopyStarterFiles();
         fs::permissions(".", fs::perms::all);
+        const Arranged disk(c.mount, c.mount == "true" ? "true" : "umount disk");
+        if (!disk.Done()) {
+            skipped.Add(c.what, "this machine cannot mount the folder");
+            continue;
+        }
+        std::optional<Within> station;
+        if (c.mount != "true") {
+            station.emplace("disk");
+            for (const fs::directory_entry& entry : fs::directory_iterator(ZUV_STARTER_DIR)) {
+                Spill(entry.path().filename(), Slurp(entry.path()));
+            }
+        }
         if (std::system(c.prepare.c_str()) != 0) {
             skipped.Add(c.what, "this folder cannot hold it");
             continue;
@@ -396,20 +422,6 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
 /// A tmpfs gives out room in whole pages.
 constexpr std::size_t kPage = 4096;
 
-/// Makes `folder` the current directory for as long as the object lives.
-class Within {
-public:
-    explicit Within(const fs::path& folder) : previous_(fs::current_path()) {
-        fs::current_path(folder);
-    }
-    Within(const Within&) = delete;
-    Within& operator=(const Within&) = delete;
-    ~Within() { fs::current_path(previous_); }
-
-private:
-    fs::path previous_;
-};
-
 /// Mounts a tmpfs of a few pages, and perhaps of few files, on the folder "disk".
 std::string MountSmallDisk(const std::string& options = "") {
     return "mkdir -p disk && mount -t tmpfs -o size=256k,mode=0777" + options + " zuv-test disk";
@@ -424,14 +436,6 @@ public:
     }
 
     bool Mounted() const { return mount_.Done(); }
-
-    /// Takes up the room that is left.
-    static void Fill() {
-        std::ofstream filler("filler", std::ios::binary);
-        const std::string page(kPage, 'x');
-        while (filler.write(page.data(), static_cast<std::streamsize>(kPage)) && filler.flush()) {
-        }
-    }
 
     /// Takes up the files that are left.
     static void UseUpTheFiles() {
@@ -476,7 +480,7 @@ TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
          ".",
          {}},
         {"an append-only folder", "chattr +a .", "chattr -a .", ".", {}},
-        {"a full disk", MountSmallDisk(), "umount disk", "disk", SmallDisk::Fill},
+        {"a full disk", MountSmallDisk(), "umount disk", "disk", TakeUpTheRoom},
         {"a disk that holds no file more", MountSmallDisk(",nr_inodes=16"), "umount disk", "disk",
          SmallDisk::UseUpTheFiles},
     };
@@ -530,7 +534,7 @@ TEST_F(RealPlanner, AFullDiskLeavesTheOldFileByteForByteAndSaysWhy) {
         Spill(kDatabaseFile, EncodeMembers(members));
         ASSERT_EQ(std::system(c.prepare.c_str()), 0);
         const Bytes before = SlurpBytes(kDatabaseFile);
-        SmallDisk::Fill();
+        TakeUpTheRoom();
 
         const TerminalProgram program("ZUV", c.saver);
         LeaveTitles(program);

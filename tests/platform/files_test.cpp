@@ -7,9 +7,11 @@
 
 #include <csignal>
 #include <list>
+#include <set>
 
 #include "platform/causes.h"
 #include "platform/printer.h"
+#include "tests/support/disks.h"
 #include "tests/support/machine_test.h"
 #include "tests/support/other_saves.h"
 
@@ -146,6 +148,94 @@ TEST_F(Files, LeaveTheTemporaryOfASaveInProgressAndTakeAnotherName) {
     for (const std::string& name : names)
         EXPECT_EQ(Slurp(name), "half") << name;
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 4);
+}
+
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+/// Contents that differ from those of every other `number`, at every byte.
+Bytes Contents(std::size_t size, int number) {
+    Bytes bytes(size);
+    for (std::size_t at = 0; at < size; ++at) {
+        bytes[at] = static_cast<std::uint8_t>(number * 7 + static_cast<int>(at % 251));
+    }
+    return bytes;
+}
+
+TEST_F(Files, OnADiskThatFailsAreLeftOldOrNewAndWhole) {
+    const FailingDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "only root may mount a disk through FUSE";
+    // Longer than one write through FUSE, so that a write in place could be half done.
+    constexpr std::size_t kSize = 400'000;
+    const fs::path medium = "disk.files/ZUV2.DAT";
+    Bytes kept = Contents(kSize, 0);
+    Spill(medium, kept);
+    const Within inside("disk");
+    NameCauses("ZUV");
+
+    // The temporary's write fails, and the disk lets one more through before it dies.
+    disk.FailWrites("x.x*");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", Contents(kSize, 1)), IoResult::WriteFault);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ZUV: ZUV2.DAT: Input/output error\n");
+    EXPECT_TRUE(SlurpBytes("../" / medium) == kept) << "torn";
+    EXPECT_EQ(NamesIn("."), std::set<std::string>{"ZUV2.DAT"});
+
+    // Three writes in ten fail, in a fixed pattern where some fail one after another.
+    disk.FailWrites("x.xx..........xx...x");
+    int saved = 0;
+    for (int number = 2; number < 32; ++number) {
+        SCOPED_TRACE(number);
+        const Bytes contents = Contents(kSize, number);
+        const bool ok = ReplaceFile("ZUV2.DAT", contents) == IoResult::Ok;
+        const Bytes now = SlurpBytes("../" / medium);
+        EXPECT_TRUE(now == (ok ? contents : kept)) << (ok ? "not the new contents" : "torn");
+        EXPECT_EQ(NamesIn("."), std::set<std::string>{"ZUV2.DAT"});
+        if (ok) kept = contents;
+        saved += ok ? 1 : 0;
+    }
+    EXPECT_GT(saved, 0) << "the pattern let no save through";
+    EXPECT_LT(saved, 30) << "the pattern failed no save";
+}
+
+TEST_F(Files, OnANearlyFullCopyOnWriteDiskAFailedSaveLeavesTheOldBytesAndLength) {
+    const Arranged disk(MountLoopDisk("mkfs.btrfs -q --mixed", 16), "umount disk");
+    if (!disk.Done()) GTEST_SKIP() << "only root may mount a btrfs image, with btrfs-progs";
+    const Within inside("disk");
+    const Bytes old = Contents(1'000'000, 0);
+    Spill("ZUV2.DAT", old);
+    // Room for the growth of the file but not for a copy of its blocks, which every write takes.
+    Spill("spare", std::string(458'752, 's'));
+    sync();
+    TakeUpTheRoom();
+    fs::remove("spare");
+    sync();
+
+    const Bytes longer = Contents(1'005'000, 1);
+    const bool ok = ReplaceFile("ZUV2.DAT", longer) == IoResult::Ok;
+    const Bytes now = SlurpBytes("ZUV2.DAT");
+    EXPECT_EQ(now.size(), ok ? longer.size() : old.size());
+    EXPECT_TRUE(now == (ok ? longer : old)) << (ok ? "not the new contents" : "torn");
+    EXPECT_EQ(NamesIn("."), (std::set<std::string>{"ZUV2.DAT", "filler"}));
+}
+
+TEST_F(Files, OnAFullDiskASaveOfTheSameLengthSucceeds) {
+    const Arranged disk(MountLoopDisk("mkfs.xfs -q", 300), "umount disk");
+    if (!disk.Done()) GTEST_SKIP() << "only root may mount an XFS image, with xfsprogs";
+    const Within inside("disk");
+    // Of more blocks than the few that a full XFS disk keeps back.
+    constexpr std::size_t kSize = 400'000;
+    Spill("ZUV2.DAT", Contents(kSize, 0));
+    TakeUpTheRoom();
+    const Bytes same_length = Contents(kSize, 1);
+    EXPECT_EQ(ReplaceFile("ZUV2.DAT", same_length), IoResult::Ok);
+    EXPECT_TRUE(SlurpBytes("ZUV2.DAT") == same_length);
+    EXPECT_EQ(NamesIn("."), (std::set<std::string>{"ZUV2.DAT", "filler"}));
 }
 
 using Printer = MachineTest;

@@ -23,6 +23,21 @@ private:
     std::filesystem::path path_;
 };
 
+/// Makes `folder` the current directory for as long as the object lives.
+class Within {
+public:
+    explicit Within(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+    ~Within() { std::filesystem::current_path(previous_); }
+
+private:
+    std::filesystem::path previous_;
+};
+
 /// A change to the machine that a shell command makes, such as a mount or a flag on a folder, and
 /// that another command undoes when the object goes, whatever became of the test.
 class Arranged {

@@ -1,0 +1,40 @@
+#pragma once
+
+// Disks that a save meets, each mounted on the folder "disk" of the current directory. Only root
+// may mount them; elsewhere the mount fails, as it does where the machine lacks what a disk needs.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "tests/support/scratch_directory.h"
+
+namespace zuv::test {
+
+/// The folder "disk.files" seen again through FUSE, where the writes that `FailWrites` picks
+/// fail, mounted on "disk" for as long as the object lives.
+class FailingDisk {
+public:
+    FailingDisk();
+
+    bool Mounted() const { return mount_.Done(); }
+
+    /// Which of the writes from now on fail, one character for each: "." passes and "x" fails
+    /// with an input/output error. The pattern repeats, unless it ends in "*", which repeats the
+    /// character before it: "x.x*" fails the first write, lets the second through and fails the
+    /// rest.
+    void FailWrites(std::string_view pattern) const;
+
+private:
+    std::filesystem::path pattern_;
+    Arranged mount_;
+};
+
+/// The command that mounts a sparse image of `megabytes` that `make` (such as "mkfs.xfs -q")
+/// formats, on a loop device, for an `Arranged` that undoes it with "umount disk".
+std::string MountLoopDisk(const std::string& make, int megabytes);
+
+/// Takes up the room that is left on the disk of the current directory, in a file "filler".
+void TakeUpTheRoom();
+
+}  // namespace zuv::test
