@@ -460,11 +460,14 @@ Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes
 /// Where the disk has no room for a second copy, the file itself holds the new contents only if
 /// its blocks are written where they stand: on a filesystem that copies every block it writes,
 /// unless the file is marked to be written in place, the write would run out of room halfway and
-/// tear the file.
+/// tear the file. Btrfs and bcachefs copy unless the file is so marked; ZFS always copies.
 bool OverwritesInPlace(const fs::path& target, const Replaced& old) {
+    constexpr decltype(statfs::f_type) kBcachefs = 0xca451a4e;
+    constexpr decltype(statfs::f_type) kZfs = 0x2fc12fc1;
     struct statfs disk {};
-    return statfs(target.c_str(), &disk) == 0 &&
-           (disk.f_type != BTRFS_SUPER_MAGIC || (old.flags & FS_NOCOW_FL) != 0);
+    if (statfs(target.c_str(), &disk) != 0 || disk.f_type == kZfs) return false;
+    const bool copies = disk.f_type == BTRFS_SUPER_MAGIC || disk.f_type == kBcachefs;
+    return !copies || (old.flags & FS_NOCOW_FL) != 0;
 }
 
 /// What a file that is to be replaced has that the replacement must be given; nothing where the
