@@ -46,12 +46,7 @@ void ChooseLocale() {
 
 class Terminal : public HostFrontEnd {
 public:
-    Terminal() {
-        ChooseLocale();
-        int found = 0;
-        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) NoFullScreen(found == 0);
-        description_.reset(cur_term);
-        if (Capability("cup").empty()) NoFullScreen(false);
+    Terminal() : description_(Describe()) {
         painter_.emplace();
         line_.SetFarewell(painter_->Plain() + Capability("op") +
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
@@ -76,6 +71,24 @@ public:
     }
 
 private:
+    struct DescriptionRelease {
+        void operator()(TERMINAL* description) const { del_curterm(description); }
+    };
+    using Description = std::unique_ptr<TERMINAL, DescriptionRelease>;
+
+    /// The description of the terminal that TERM names, once it is known to be fit for a full
+    /// screen.
+    static Description Describe() {
+        ChooseLocale();
+        int found = 0;
+        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
+            NoFullScreen(found == 0);
+        }
+        Description description(cur_term);
+        if (Capability("cup").empty()) NoFullScreen(false);
+        return description;
+    }
+
     /// A terminal is often fit for a full screen and only its description missing, as a newer one
     /// reached over ssh is: the way out is to install the description, or to borrow a common one.
     [[noreturn]] static void NoFullScreen(bool undescribed) {
@@ -145,12 +158,10 @@ private:
         if (line_.Flush()) line_.Send("\a");
     }
 
-    struct DescriptionRelease {
-        void operator()(TERMINAL* description) const { del_curterm(description); }
-    };
-
+    Description description_;
+    /// Taken only once the terminal is known to be fit, so that a refusal leaves it untouched and
+    /// a program started in the background says it at once, without waiting for the terminal.
     TerminalLine line_;
-    std::unique_ptr<TERMINAL, DescriptionRelease> description_;
 
     std::optional<TerminalPainter> painter_;
 

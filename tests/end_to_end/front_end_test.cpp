@@ -308,6 +308,36 @@ TEST_F(FrontEnds, WhatAnotherProgramWritesToTheTerminalDoesNoLastingHarm) {
     }
 }
 
+TEST_F(FrontEnds, AProgramStartedInTheBackgroundWaitsStoppedAndStartsAsInTheForegroundOnFg) {
+    CopyStarterFiles();
+    const TerminalProgram program("ZUV", "", ErrorsGo::Aside, Job::InTheBackground);
+    EXPECT_TRUE(program.IsStopped());
+    program.Type("fg");
+    program.Press("Enter");
+    const TerminalProgram alone("ZUV");
+    for (const Step& step : {Step{"", "Version 7:02"}, Step{"Space Space", "Calculations"}}) {
+        for (const TerminalProgram* each : {&alone, &program}) {
+            each->Press(step.keys);
+            ASSERT_TRUE(each->Shows(step.shows));
+        }
+        EXPECT_TRUE(ComesToShow(program, alone, TextOf)) << step.shows;
+        EXPECT_TRUE(ComesToShow(program, alone, LooksOf)) << step.shows << ", in looks";
+    }
+    program.Press("Escape");
+    ASSERT_TRUE(program.Shows("Are you sure"));
+    program.Type("y");
+    EXPECT_EQ(program.ExitStatus(), 0);
+    EXPECT_TRUE(program.TerminalIsRestored());
+}
+
+TEST_F(FrontEnds, AProgramInTheBackgroundWithNoShellToBringItBackSaysSoAndEnds) {
+    const TerminalProgram program("interdig", "", ErrorsGo::Aside, Job::Orphaned);
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_EQ(program.Errors(),
+              "interdig: started in the background, and the shell that could bring it to the "
+              "foreground has gone\n");
+}
+
 TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
     CopyStarterFiles();
     // Six columns short, so that the menu's clock still shows above the notice.
