@@ -353,7 +353,13 @@ TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
 
 TEST_F(FrontEnds, ATerminalThatCannotShowAFullScreenIsRefusedWithWhatToDoAndLeftAsItWas) {
     const std::pair<const char*, const char*> cases[] = {
-        {"TERM=dumb", "interdig: this terminal (see TERM) cannot show a full screen\n"},
+        {"TERM=dumb",
+         "interdig: this terminal (see TERM) cannot show a full screen: TERM=dumb names a "
+         "terminal that cannot move its cursor. If yours can, put TERM= and its name before the "
+         "command, such as TERM=xterm-256color\n"},
+        {"env -u TERM",
+         "interdig: this terminal (see TERM) cannot show a full screen: TERM is not set. Put TERM= "
+         "and your terminal's name before the command, such as TERM=xterm-256color\n"},
         // As a newer terminal is, reached over ssh from a machine that describes it.
         {"TERM=no-such-terminal",
          "interdig: this terminal (see TERM) cannot show a full screen: this machine has no "
