@@ -12,11 +12,15 @@ namespace {
 
 volatile std::sig_atomic_t ending_signal = 0;
 volatile std::sig_atomic_t resized = 0;
+volatile std::sig_atomic_t continued = 0;
+bool stops_refused = false;
 CrashAction* newest_action = nullptr;
 
 void NoteEnding(int signal) { ending_signal = signal; }
 
 void NoteResize(int /*signal*/) { resized = 1; }
+
+void NoteContinued(int /*signal*/) { continued = 1; }
 
 void Crash(int signal) {
     CrashAction::RunAll();
@@ -41,10 +45,20 @@ void ProvideSpareStack() {
     sigaltstack(&stack, nullptr);
 }
 
+/// Whether whoever started the process has it ignore or block `signal`.
+bool IsRefused(int signal) {
+    struct sigaction found {};
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    return (sigaction(signal, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) ||
+           (sigprocmask(SIG_BLOCK, nullptr, &blocked) == 0 && sigismember(&blocked, signal) == 1);
+}
+
 }  // namespace
 
 void CatchSignals() {
     ProvideSpareStack();
+    stops_refused = IsRefused(SIGTTIN);
     Handle({SIGINT, SIGTERM, SIGHUP}, NoteEnding);
     Handle({SIGWINCH}, NoteResize);
     Handle({SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGXFSZ}, SIG_IGN);
@@ -67,6 +81,18 @@ bool TakeResize() {
 void DieOf(int signal) {
     Handle({signal}, SIG_DFL);
     std::raise(signal);
+}
+
+TerminalStop StopForTerminal() {
+    if (stops_refused) return TerminalStop::Refused;
+    // Stops are otherwise ignored, and only a handler tells a continue from a stop never made.
+    continued = 0;
+    Handle({SIGCONT}, NoteContinued);
+    Handle({SIGTTIN}, SIG_DFL);
+    kill(0, SIGTTIN);
+    Handle({SIGTTIN}, SIG_IGN);
+    Handle({SIGCONT}, SIG_DFL);
+    return continued != 0 ? TerminalStop::Continued : TerminalStop::Discarded;
 }
 
 CrashAction::CrashAction(std::function<void()> action)

@@ -18,6 +18,17 @@ bool TakeResize();
 /// Ends the process by `signal`, so that its parent sees what ended it.
 void DieOf(int signal);
 
+/// How a stop to wait for the terminal ended.
+enum class TerminalStop {
+    Continued,  ///< the process group stopped, and something continued it
+    Refused,    ///< whoever started the program ignores or blocks the stop, so none came
+    Discarded,  ///< the group is orphaned: no shell is left to continue it, so the kernel drops it
+};
+
+/// Stops the process group as the kernel stops one that reads the terminal from the background,
+/// so that the shell shows the job as stopped until it is brought back.
+TerminalStop StopForTerminal();
+
 /// For as long as it lives, `action` runs if the process dies without unwinding: by a fatal signal,
 /// or because a library calls `exit`. The newest runs first. It must be safe in a signal handler.
 class CrashAction {

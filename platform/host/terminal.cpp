@@ -46,12 +46,7 @@ void ChooseLocale() {
 
 class Terminal : public HostFrontEnd {
 public:
-    Terminal() {
-        ChooseLocale();
-        int found = 0;
-        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) NoFullScreen(found == 0);
-        description_.reset(cur_term);
-        if (Capability("cup").empty()) NoFullScreen(false);
+    Terminal() : description_(Describe()) {
         painter_.emplace();
         line_.SetFarewell(painter_->Plain() + Capability("op") +
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
@@ -76,15 +71,46 @@ public:
     }
 
 private:
-    /// A terminal is often fit for a full screen and only its description missing, as a newer one
-    /// reached over ssh is: the way out is to install the description, or to borrow a common one.
-    [[noreturn]] static void NoFullScreen(bool undescribed) {
+    struct DescriptionRelease {
+        void operator()(TERMINAL* description) const { del_curterm(description); }
+    };
+    using Description = std::unique_ptr<TERMINAL, DescriptionRelease>;
+
+    /// The description of the terminal that TERM names, once it is known to be fit for a full
+    /// screen.
+    static Description Describe() {
+        ChooseLocale();
+        int found = 0;
+        if (setupterm(nullptr, STDOUT_FILENO, &found) != OK) {
+            NoFullScreen(found == 0 ? Unfit::Undescribed : Unfit::NoDescriptions);
+        }
+        Description description(cur_term);
+        if (Capability("cup").empty()) NoFullScreen(Unfit::CannotMoveTheCursor);
+        return description;
+    }
+
+    /// Why the terminal is refused.
+    enum class Unfit { NoDescriptions, Undescribed, CannotMoveTheCursor };
+
+    /// A terminal is often fit for a full screen and only its name or its description missing, as
+    /// a newer one reached over ssh is: the way out is to name it, to install the description, or
+    /// to borrow a common one.
+    [[noreturn]] static void NoFullScreen(Unfit why) {
         std::string failure = "this terminal (see TERM) cannot show a full screen";
-        if (const char* name = std::getenv("TERM"); undescribed && name != nullptr) {
+        const char* name = std::getenv("TERM");
+        if (name == nullptr || *name == '\0') {
+            failure += std::string(": TERM is ") + (name == nullptr ? "not set" : "empty") +
+                       ". Put TERM= and your terminal's name before the command, such as "
+                       "TERM=xterm-256color";
+        } else if (why == Unfit::Undescribed) {
             failure += std::string(": this machine has no description of ") + name +
                        ". Install it (Debian's ncurses-term has many; some terminals have a "
                        "package of their own, such as kitty-terminfo), or put "
                        "TERM=xterm-256color before the command";
+        } else if (why == Unfit::CannotMoveTheCursor) {
+            failure += std::string(": TERM=") + name +
+                       " names a terminal that cannot move its cursor. If yours can, put TERM= and "
+                       "its name before the command, such as TERM=xterm-256color";
         }
         throw ProgramFailure(failure);
     }
@@ -145,12 +171,10 @@ private:
         if (line_.Flush()) line_.Send("\a");
     }
 
-    struct DescriptionRelease {
-        void operator()(TERMINAL* description) const { del_curterm(description); }
-    };
-
+    Description description_;
+    /// Taken only once the terminal is known to be fit, so that a refusal leaves it untouched and
+    /// a program started in the background says it at once, without waiting for the terminal.
     TerminalLine line_;
-    std::unique_ptr<TERMINAL, DescriptionRelease> description_;
 
     std::optional<TerminalPainter> painter_;
 

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/host/poll.h"
 #include "platform/program.h"
 
@@ -10,6 +12,32 @@ namespace zuv {
 namespace {
 
 constexpr Duration kLastPatience = 1s;
+
+/// How often to look again for the terminal, where no stop can wait for it.
+constexpr Duration kForegroundPoll = 100ms;
+
+/// A program started in the background waits until the shell brings it to the foreground: until
+/// then the terminal, its modes and its screen are the shell's.
+void AwaitForeground() {
+    for (;;) {
+        const pid_t foreground = tcgetpgrp(STDOUT_FILENO);
+        if (foreground == getpgrp()) return;
+        // A terminal that is not the controlling one has no jobs to wait for.
+        if (foreground < 0 && errno == ENOTTY) return;
+        if (foreground < 0) throw ProgramFailure("the terminal cannot be set up");
+        ThrowIfSignalled();
+        switch (StopForTerminal()) {
+            case TerminalStop::Continued: break;
+            case TerminalStop::Refused: Sleep(kForegroundPoll); break;
+            case TerminalStop::Discarded:
+                ThrowIfSignalled();
+                if (tcgetpgrp(STDOUT_FILENO) == getpgrp()) return;
+                throw ProgramFailure(
+                    "started in the background, and the shell that could bring it to the "
+                    "foreground has gone");
+        }
+    }
+}
 
 /// Returns how many bytes the terminal took. Its descriptor is shared with the shell, so it is
 /// non-blocking only for the moment.
@@ -32,6 +60,7 @@ void WritePatiently(std::string_view bytes) {
 }  // namespace
 
 TerminalLine::TerminalLine() {
+    AwaitForeground();
     if (tcgetattr(STDOUT_FILENO, &found_) != 0) {
         throw ProgramFailure("the terminal cannot be set up");
     }

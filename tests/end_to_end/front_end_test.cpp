@@ -308,6 +308,36 @@ TEST_F(FrontEnds, WhatAnotherProgramWritesToTheTerminalDoesNoLastingHarm) {
     }
 }
 
+TEST_F(FrontEnds, AProgramStartedInTheBackgroundWaitsStoppedAndStartsAsInTheForegroundOnFg) {
+    CopyStarterFiles();
+    const TerminalProgram program("ZUV", "", ErrorsGo::Aside, Job::InTheBackground);
+    EXPECT_TRUE(program.IsStopped());
+    program.Type("fg");
+    program.Press("Enter");
+    const TerminalProgram alone("ZUV");
+    for (const Step& step : {Step{"", "Version 7:02"}, Step{"Space Space", "Calculations"}}) {
+        for (const TerminalProgram* each : {&alone, &program}) {
+            each->Press(step.keys);
+            ASSERT_TRUE(each->Shows(step.shows));
+        }
+        EXPECT_TRUE(ComesToShow(program, alone, TextOf)) << step.shows;
+        EXPECT_TRUE(ComesToShow(program, alone, LooksOf)) << step.shows << ", in looks";
+    }
+    program.Press("Escape");
+    ASSERT_TRUE(program.Shows("Are you sure"));
+    program.Type("y");
+    EXPECT_EQ(program.ExitStatus(), 0);
+    EXPECT_TRUE(program.TerminalIsRestored());
+}
+
+TEST_F(FrontEnds, AProgramInTheBackgroundWithNoShellToBringItBackSaysSoAndEnds) {
+    const TerminalProgram program("interdig", "", ErrorsGo::Aside, Job::Orphaned);
+    EXPECT_EQ(program.ExitStatus(), 1);
+    EXPECT_EQ(program.Errors(),
+              "interdig: started in the background, and the shell that could bring it to the "
+              "foreground has gone\n");
+}
+
 TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
     CopyStarterFiles();
     // Six columns short, so that the menu's clock still shows above the notice.
@@ -323,7 +353,13 @@ TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
 
 TEST_F(FrontEnds, ATerminalThatCannotShowAFullScreenIsRefusedWithWhatToDoAndLeftAsItWas) {
     const std::pair<const char*, const char*> cases[] = {
-        {"TERM=dumb", "interdig: this terminal (see TERM) cannot show a full screen\n"},
+        {"TERM=dumb",
+         "interdig: this terminal (see TERM) cannot show a full screen: TERM=dumb names a "
+         "terminal that cannot move its cursor. If yours can, put TERM= and its name before the "
+         "command, such as TERM=xterm-256color\n"},
+        {"env -u TERM",
+         "interdig: this terminal (see TERM) cannot show a full screen: TERM is not set. Put TERM= "
+         "and your terminal's name before the command, such as TERM=xterm-256color\n"},
         // As a newer terminal is, reached over ssh from a machine that describes it.
         {"TERM=no-such-terminal",
          "interdig: this terminal (see TERM) cannot show a full screen: this machine has no "

@@ -151,13 +151,42 @@ void RealProgram::Kill() const {
 }
 
 TerminalProgram::TerminalProgram(const std::string& program, const std::string& environment,
-                                 ErrorsGo errors) {
-    Spill(notes_ + "/script", "unset DISPLAY WAYLAND_DISPLAY; stty -g >" + notes_ + "/before; " +
-                                  Command(program, environment, errors == ErrorsGo::Aside) +
-                                  "; exec sleep 600");
+                                 ErrorsGo errors, Job job) {
+    const std::string before = "stty -g >" + notes_ + "/before; ";
+    const std::string command = Command(program, environment, errors == ErrorsGo::Aside);
+    // A shell that edits its lines has the terminal in modes of its own while it waits at the
+    // prompt, and keeps no history here.
+    Spill(notes_ + "/script",
+          "unset DISPLAY WAYLAND_DISPLAY; " +
+              (job == Job::InTheForeground
+                   ? before + command + "; exec sleep 600"
+                   : std::string("exec env HISTFILE= PS1='$ ' bash --norc --noprofile -i")));
     Spill(notes_ + "/tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\n");
     Tmux("-f " + notes_ + "/tmux.conf new -d -x 80 -y 25 -c " +
          Quoted(std::filesystem::current_path()) + " sh " + notes_ + "/script");
+    if (job != Job::InTheForeground) {
+        // The pane leaves out the blank at the end of the prompt.
+        Eventually([this] { return Screen().starts_with("$\n"); });
+        // An orphan starts once the shell has taken the terminal back from the subshell: once
+        // its process group is no longer the terminal's.
+        const std::string wait =
+            "until read -r -a stat </proc/$BASHPID/stat && [ ${stat[4]} != ${stat[7]} ]; do "
+            "sleep 0.1; done; ";
+        Type(before + (job == Job::Orphaned ? "( { " + wait + command + "; } & )"
+                                            : "{ " + command + "; } &"));
+        Press("Enter");
+        // The shell's notice of the job, and its prompt after it.
+        Eventually([this, job] {
+            const std::string screen = Screen();
+            const std::size_t notice = screen.find(job == Job::Orphaned ? "\n" : "\n[1] ");
+            return notice != std::string::npos && screen.find("\n$\n", notice) != std::string::npos;
+        });
+        Eventually([this] {
+            return IsStopped() || Tmux("display -p '#{alternate_on}'") == "1\n" ||
+                   ExitStatus(Duration::zero());
+        });
+        return;
+    }
     // Until the program has the terminal, keys would be echoed and edited by the host.
     Eventually([this] {
         return Tmux("display -p '#{alternate_on}'") == "1\n" || ExitStatus(Duration::zero()) ||
@@ -209,6 +238,13 @@ bool TerminalProgram::TerminalIsRestored() const {
     const std::string pasted = "pasted-at-the-shell";
     Paste(pasted);
     return Shows(pasted) && Screen().find("[200~") == std::string::npos;
+}
+
+bool TerminalProgram::IsStopped() const {
+    // The state follows the name in parentheses, which may itself hold any character.
+    const std::string stat = Slurp("/proc/" + std::to_string(Pid()) + "/stat");
+    const std::size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && stat.compare(name_end, 4, ") T ") == 0;
 }
 
 WindowProgram::WindowProgram(const std::string& program, const std::string& environment) {

@@ -56,11 +56,16 @@ protected:
 /// Where a terminal program's standard error goes: to `Errors`, or to the pane it runs in.
 enum class ErrorsGo { Aside, ToThePane };
 
+/// How a terminal program is started: by a script; with & at an interactive shell, whose prompt
+/// keeps the terminal until `fg` brings the job to the foreground; or with & by a subshell that
+/// ends at once, which leaves it in the background with no shell to bring it back.
+enum class Job { InTheForeground, InTheBackground, Orphaned };
+
 /// In an 80 by 25 tmux pane of its own, with no display and no audio device.
 class TerminalProgram : public RealProgram {
 public:
     explicit TerminalProgram(const std::string& program, const std::string& environment = "",
-                             ErrorsGo errors = ErrorsGo::Aside);
+                             ErrorsGo errors = ErrorsGo::Aside, Job job = Job::InTheForeground);
     ~TerminalProgram();
 
     /// Keys by tmux's names, with blanks between them: "Down Enter S-F7 Escape C-c".
@@ -79,6 +84,9 @@ public:
 
     /// After the end: whether the terminal's settings and modes are those from before the start.
     bool TerminalIsRestored() const;
+
+    /// Whether the program is stopped, as by a signal that stops its job.
+    bool IsStopped() const;
 };
 
 /// In its window, on a virtual X display of its own.
