@@ -149,8 +149,8 @@ Attempt Decode(std::string_view input) {
 }  // namespace
 
 KeyInput KeyDecoder::Feed(std::string_view bytes, Duration now) {
-    KeyInput keys;
-    if (pasting_ && !PasteGoesOn(bytes.size(), now)) pasting_ = false;
+    // A paste that has fallen behind is over, just as one whose end did not come in time.
+    KeyInput keys = pasting_ && !PasteGoesOn(bytes.size(), now) ? GiveUp() : KeyInput{};
     // Alt and a letter arrive together; an Esc that came by itself was typed by itself. A paste
     // may be cut anywhere between two reads.
     const bool continues = pasting_ || bytes.starts_with('[') || bytes.starts_with('O');
