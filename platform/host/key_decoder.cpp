@@ -136,6 +136,12 @@ std::size_t StartOfPasteEnd(std::string_view input) {
     return 0;
 }
 
+/// What a sequence gives when the rest of it will not come: a lone Esc was the key itself, and
+/// anything longer is dropped.
+std::string_view GivenUp(std::string_view unfinished) {
+    return unfinished == kLoneEscape ? unfinished : std::string_view{};
+}
+
 Attempt Decode(std::string_view input) {
     if (input.front() != kEscape) return DecodeCharacter(input);
     if (input.size() == 1) return std::nullopt;
@@ -202,8 +208,7 @@ bool KeyDecoder::TakePaste(KeyInput& keys) {
         unfinished_.erase(0, taken);
         return false;
     }
-    // What the end cut short is given up, as when a paste's end never comes.
-    if (paste.substr(taken) == kLoneEscape) AddKeys(keys, kLoneEscape, true);
+    AddKeys(keys, GivenUp(paste.substr(taken)), true);
     unfinished_.erase(0, end + kPasteEnd.size());
     pasting_ = false;
     return true;
@@ -218,7 +223,7 @@ std::optional<Duration> KeyDecoder::Deadline() const {
 KeyInput KeyDecoder::GiveUp() {
     KeyInput keys;
     const std::string unfinished = std::exchange(unfinished_, {});
-    if (unfinished == kLoneEscape) AddKeys(keys, unfinished, pasting_);
+    AddKeys(keys, GivenUp(unfinished), pasting_);
     pasting_ = false;
     return keys;
 }
