@@ -15,7 +15,7 @@ constexpr Duration kEscapePatience = 10ms;
 constexpr Duration kSequencePatience = 500ms;
 
 /// A terminal sends a paste at once, so it comes as fast as the line carries it: 960 bytes a
-/// second at 9600 baud. A key held down brings far fewer, seven bytes at the most some thirty
+/// second at 9600 baud. A key held down brings far fewer, eight bytes at the most some thirty
 /// times a second. So a paste whose end never comes, as when the terminal died in the middle of
 /// one, is over within a couple of seconds however long a key is held after it, and the keys that
 /// follow are typed; a paste of any length that keeps the pace is whole.

@@ -104,7 +104,7 @@ TEST(KeyDecoder, EndsAPasteAtItsEndMarkWhateverThePastesLastBytesBeganAndWhereve
 }
 
 TEST(KeyDecoder, EndsAPasteWhoseEndNeverComesThoughAKeyIsHeldAfterIt) {
-    // Ctrl-F10 has the longest sequence, and a key repeats some thirty times a second.
+    // Ctrl-F10 has one of the longest sequences, and a key repeats some thirty times a second.
     const std::string ctrl_f10 = "\x1B[21;5~";
     KeyDecoder decoder;
     KeyInput keys = decoder.Feed("\x1B[200~", 0s);
