@@ -13,8 +13,14 @@ namespace {
 
 constexpr Duration kEscapePatience = 10ms;
 constexpr Duration kSequencePatience = 500ms;
-/// A terminal sends a paste at once. One that stops for this long without its end has lost its
-/// way, as when the terminal died in the middle, and what comes next is typed.
+
+/// A terminal sends a paste at once, so it comes as fast as the line carries it: 960 bytes a
+/// second at 9600 baud. A key held down brings far fewer, eight bytes at the most some thirty
+/// times a second. So a paste whose end never comes, as when the terminal died in the middle of
+/// one, is over within a couple of seconds however long a key is held after it, and the keys that
+/// follow are typed; a paste of any length that keeps the pace is whole.
+constexpr Duration::rep kSlowestPaste = 960;  ///< bytes a second
+/// How far a paste may fall behind that pace, which is also the longest pause in one.
 constexpr Duration kPastePatience = 1s;
 constexpr char kRubOut = '\x7F';
 
@@ -122,6 +128,20 @@ Attempt DecodeCharacter(std::string_view input) {
     return Decoded{KeyOfGlyph(TakeUtf8(input)), length};
 }
 
+/// How many of the last bytes of `input` may be the first of a paste's end mark.
+std::size_t StartOfPasteEnd(std::string_view input) {
+    for (std::size_t length = std::min(input.size(), kPasteEnd.size() - 1); length > 0; --length) {
+        if (kPasteEnd.starts_with(input.substr(input.size() - length))) return length;
+    }
+    return 0;
+}
+
+/// What a sequence gives when the rest of it will not come: a lone Esc was the key itself, and
+/// anything longer is dropped.
+std::string_view GivenUp(std::string_view unfinished) {
+    return unfinished == kLoneEscape ? unfinished : std::string_view{};
+}
+
 Attempt Decode(std::string_view input) {
     if (input.front() != kEscape) return DecodeCharacter(input);
     if (input.size() == 1) return std::nullopt;
@@ -134,33 +154,76 @@ Attempt Decode(std::string_view input) {
 
 }  // namespace
 
-KeyInput KeyDecoder::Feed(std::string_view bytes) {
-    KeyInput keys;
+KeyInput KeyDecoder::Feed(std::string_view bytes, Duration now) {
+    // A paste that has fallen behind is over, just as one whose end did not come in time.
+    KeyInput keys = pasting_ && !PasteGoesOn(bytes.size(), now) ? GiveUp() : KeyInput{};
     // Alt and a letter arrive together; an Esc that came by itself was typed by itself. A paste
     // may be cut anywhere between two reads.
     const bool continues = pasting_ || bytes.starts_with('[') || bytes.starts_with('O');
     if (unfinished_ == kLoneEscape && !continues) AddKeys(keys, std::exchange(unfinished_, {}));
     unfinished_ += bytes;
+    last_read_ = now;
     while (!unfinished_.empty()) {
+        if (pasting_) {
+            if (!TakePaste(keys)) break;
+            continue;
+        }
         const Attempt decoded = Decode(unfinished_);
         if (!decoded) break;
-        if (decoded->mark != Mark::None) pasting_ = decoded->mark == Mark::PasteStart;
-        AddKeys(keys, decoded->keys, pasting_);
+        if (decoded->mark == Mark::PasteStart) {
+            pasting_ = true;
+            paste_lapses_ = now + kPastePatience;
+        }
+        AddKeys(keys, decoded->keys);
         unfinished_.erase(0, decoded->length);
     }
     return keys;
 }
 
-std::optional<Duration> KeyDecoder::Patience() const {
-    if (pasting_) return kPastePatience;
+bool KeyDecoder::PasteGoesOn(std::size_t length, Duration now) {
+    // A read that comes late brings what came meanwhile, so its bytes count before the time does.
+    paste_lapses_ += Duration{1s} * static_cast<Duration::rep>(length) / kSlowestPaste;
+    if (now >= paste_lapses_) return false;
+    // However far ahead of the pace a paste came, a pause in it is no longer than the patience.
+    paste_lapses_ = std::min(paste_lapses_, now + kPastePatience);
+    return true;
+}
+
+bool KeyDecoder::TakePaste(KeyInput& keys) {
+    // The end mark ends a paste wherever it stands, even where the paste's last bytes begin a
+    // sequence that would take the mark's first bytes as its own.
+    const std::size_t end = unfinished_.find(kPasteEnd);
+    const bool ended = end != std::string::npos;
+    const std::string_view paste =
+        std::string_view(unfinished_)
+            .substr(0, ended ? end : unfinished_.size() - StartOfPasteEnd(unfinished_));
+    std::size_t taken = 0;
+    while (taken < paste.size()) {
+        const Attempt decoded = Decode(paste.substr(taken));
+        if (!decoded) break;
+        AddKeys(keys, decoded->keys, true);
+        taken += decoded->length;
+    }
+    if (!ended) {
+        unfinished_.erase(0, taken);
+        return false;
+    }
+    AddKeys(keys, GivenUp(paste.substr(taken)), true);
+    unfinished_.erase(0, end + kPasteEnd.size());
+    pasting_ = false;
+    return true;
+}
+
+std::optional<Duration> KeyDecoder::Deadline() const {
+    if (pasting_) return paste_lapses_;
     if (unfinished_.empty()) return std::nullopt;
-    return unfinished_ == kLoneEscape ? kEscapePatience : kSequencePatience;
+    return last_read_ + (unfinished_ == kLoneEscape ? kEscapePatience : kSequencePatience);
 }
 
 KeyInput KeyDecoder::GiveUp() {
     KeyInput keys;
     const std::string unfinished = std::exchange(unfinished_, {});
-    if (unfinished == kLoneEscape) AddKeys(keys, unfinished, pasting_);
+    AddKeys(keys, GivenUp(unfinished), pasting_);
     pasting_ = false;
     return keys;
 }

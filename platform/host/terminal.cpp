@@ -144,13 +144,13 @@ private:
 
     void AwaitInput(Duration limit, Awaiting what, KeyInput& keys) override {
         if (input_ended_ && what == Awaiting::Key) throw Interrupted{};
-        const std::optional<Duration> patience = decoder_.Patience();
-        if (patience) limit = std::clamp(last_input_ + *patience - Uptime(), Duration{}, limit);
+        const std::optional<Duration> deadline = decoder_.Deadline();
+        if (deadline) limit = std::clamp(*deadline - Uptime(), Duration{}, limit);
 
         KeyInput typed;
         if (Poll(input_ended_ ? -1 : STDIN_FILENO, POLLIN, limit)) {
             typed = ReadInput();
-        } else if (patience && Uptime() >= last_input_ + *patience) {
+        } else if (deadline && Uptime() >= *deadline) {
             typed = decoder_.GiveUp();
         }
         AddKeys(keys, typed);
@@ -160,8 +160,7 @@ private:
         std::array<char, 4096> buffer;
         const ssize_t count = read(STDIN_FILENO, buffer.data(), buffer.size());
         if (count > 0) {
-            last_input_ = Uptime();
-            return decoder_.Feed({buffer.data(), static_cast<std::size_t>(count)});
+            return decoder_.Feed({buffer.data(), static_cast<std::size_t>(count)}, Uptime());
         }
         input_ended_ = count == 0 || (errno != EINTR && errno != EAGAIN);
         return input_ended_ ? decoder_.GiveUp() : KeyInput{};
@@ -180,7 +179,6 @@ private:
 
     std::optional<TextPage> shown_;
     KeyDecoder decoder_;
-    Duration last_input_{};
     bool input_ended_ = false;
 };
 

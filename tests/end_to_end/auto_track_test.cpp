@@ -24,7 +24,12 @@ protected:
         const rlimit no_core_files{};
         setrlimit(RLIMIT_CORE, &no_core_files);
         CopyStarterFiles();
-        program.emplace("ZUVQuor");
+        Start();
+    }
+
+    /// Starts the tracker, or starts it again, on the Auto Track screen.
+    void Start(const std::string& environment = "") {
+        program.emplace("ZUVQuor", environment);
         ASSERT_TRUE(program->Shows("Tracking Modes"));
         program->Press("Enter Down Enter");
         ASSERT_TRUE(program->Shows("Manual Track"));
@@ -137,6 +142,9 @@ TEST_F(RealAutoTrack, KeepsWatchingAfterCtrlZAndCtrlSAndStopsOnCtrlC) {
 }
 
 TEST_F(RealAutoTrack, AnswersEscWithinAProbeHoweverManyHomesCameBeforeItAtASilentBox) {
+    // Heard from a file, the bell for a refused key is told from the warnings' beeps.
+    constexpr int kBellHertz = 900;
+    ASSERT_NO_FATAL_FAILURE(Start(kSoundToFile));
     box.With([](SimulatedBox& b) { b.replies_left = 0; });
     ASSERT_TRUE(program->Shows(kLinkLost));
     // Each Home probes the box, warns that it failed and draws the screen again.
@@ -150,27 +158,45 @@ TEST_F(RealAutoTrack, AnswersEscWithinAProbeHoweverManyHomesCameBeforeItAtASilen
     for (int i = 0; i < 100; ++i) {
         hundred_homes += "\x1B[1~";
     }
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        // A stalled remote link delivers a held key's repeats in one read.
-        {"in one read", [&] { program->Paste(hundred_homes, false); }},
-        // Held down, the key repeats thirty times a second, while the program is busy with the
-        // first; Esc comes a moment after it is let go.
-        {"held down",
-         [&] {
-             for (int i = 0; i < 100; ++i) {
-                 program->Press("Home");
-                 std::this_thread::sleep_for(30ms);
-             }
-         }},
+    // Held down, the key repeats thirty times a second, while the program is busy with the first;
+    // Esc comes a moment after it is let go.
+    const auto hold_home = [&] {
+        for (int i = 0; i < 100; ++i) {
+            program->Press("Home");
+            std::this_thread::sleep_for(30ms);
+        }
     };
-    for (const auto& [how, send_homes] : ways) {
-        send_homes();
-        ASSERT_TRUE(program->Shows(kBoxFails)) << how;
+    struct Way {
+        const char* how;
+        std::function<void()> send_homes;
+        Duration bell;  ///< the least that the bell rings for the Homes past fifteen
+    };
+    const Way ways[] = {
+        // A stalled remote link delivers a held key's repeats in one read, which the program
+        // keeps whole, as it comes while the program waits for a key.
+        {"in one read", [&] { program->Paste(hundred_homes, false); }, 0s},
+        {"held down", hold_home, 1s},
+        // After the start of a paste whose end never comes, as from a terminal that died in the
+        // middle of one, the held key is typed again.
+        {"held down after a paste that never ends",
+         [&] {
+             program->Paste("\x1B[200~", false);
+             hold_home();
+         },
+         1s},
+    };
+    for (const Way& way : ways) {
+        const std::size_t before = SoundSamples().size();
+        way.send_homes();
+        ASSERT_TRUE(program->Shows(kBoxFails)) << way.how;
         program->Press("Escape");
         // Fifteen Homes would take fifteen probes.
-        EXPECT_TRUE(program->Shows("Real Time Track", 3 * one_home + 2s)) << how;
+        EXPECT_TRUE(program->Shows("Real Time Track", 3 * one_home + 2s)) << way.how;
+        const auto rung = [&] { return ToneIn(SoundSamples(), kBellHertz, before); };
+        EXPECT_TRUE(Eventually([&] { return rung() >= way.bell; }, 3s))
+            << way.how << ": " << rung().count() << " us of bell";
         program->Press("Enter");
-        ASSERT_TRUE(program->Shows(kLinkLost)) << how;
+        ASSERT_TRUE(program->Shows(kLinkLost)) << way.how;
     }
 }
 

@@ -380,13 +380,11 @@ TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone
     mute.Press("Enter");
     EXPECT_TRUE(Eventually([&] { return mute.Tmux("display -p '#{window_bell_flag}'") == "1\n"; }));
 
-    const TerminalProgram heard("interdig", "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw");
+    const TerminalProgram heard("interdig", kSoundToFile);
     heard.Press("Enter");
     std::vector<std::int16_t> samples;
     ASSERT_TRUE(Eventually([&] {
-        const std::string bytes = Slurp("sound.raw");
-        samples.resize(bytes.size() / 2);
-        std::copy_n(bytes.data(), samples.size() * 2, reinterpret_cast<char*>(samples.data()));
+        samples = SoundSamples();
         const bool has_ended = !samples.empty() && samples.back() == 0;
         std::erase(samples, 0);
         return has_ended && !samples.empty();
@@ -395,7 +393,8 @@ TEST_F(FrontEnds, TheBellIsAToneWhereThereIsAudioAndTheTerminalsWhereThereIsNone
     for (std::size_t i = 1; i < samples.size(); ++i) {
         if (samples[i - 1] < 0 && samples[i] > 0) ++waves;
     }
-    EXPECT_NEAR(48000.0 * waves / static_cast<double>(samples.size()), 900, 10);
+    EXPECT_NEAR(double{kSoundSamplesPerSecond} * waves / static_cast<double>(samples.size()), 900,
+                10);
 }
 
 TEST_F(FrontEnds, APasteAtAPromptArrivesWholeHoweverLongItIsAndWhetherItIsMarked) {
@@ -428,6 +427,21 @@ TEST_F(FrontEnds, PastesStayMarkedAfterAClearThatResetsTheTerminal) {
         EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"))
             << terminal;
         EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n") << terminal;
+    }
+}
+
+TEST_F(FrontEnds, APasteEndsAtItsEndMarkThoughItsLastBytesBeginASequence) {
+    // As the Linux console's F1 to F5 begin, and as Alt with a character of two bytes would. Had
+    // the mark's first bytes gone to them, its "201~" would join the next field.
+    for (const std::string ending : {"\x1B[[", "\x1B\xC3"}) {
+        const TerminalProgram program("interdig");
+        ASSERT_TRUE(program.Shows(kFirstPrompt));
+        program.Paste("435" + ending);
+        program.Press("Enter 8 Enter 404 Enter 12 Enter 30 Enter");
+        EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"))
+            << testing::PrintToString(ending);
+        EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n")
+            << testing::PrintToString(ending);
     }
 }
 

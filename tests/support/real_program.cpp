@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -100,6 +102,29 @@ bool Eventually(const std::function<bool()>& condition, Duration limit) {
         std::this_thread::sleep_for(10ms);
     }
     return true;
+}
+
+std::vector<std::int16_t> SoundSamples() {
+    const std::string bytes = Slurp("sound.raw");
+    std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return samples;
+}
+
+Duration ToneIn(const std::vector<std::int16_t>& samples, int hertz, std::size_t from) {
+    const int half_wave = kSoundSamplesPerSecond / 2 / hertz;
+    const auto sign = [&](std::size_t at) { return (samples[at] > 0) - (samples[at] < 0); };
+    long held = 0;
+    for (std::size_t start = from; start < samples.size();) {
+        std::size_t end = start;
+        while (end < samples.size() && sign(end) == sign(start)) {
+            ++end;
+        }
+        const auto length = static_cast<long>(end - start);
+        if (sign(start) != 0 && std::abs(length - half_wave) <= 1) held += length;
+        start = end;
+    }
+    return Duration{1s} * held / kSoundSamplesPerSecond;
 }
 
 RealProgram::RealProgram() : notes_(MakeTemporaryDirectory()) {}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,18 @@ std::string OutputOf(const std::string& command);
 
 /// Whether `condition` comes true within `limit` of real time.
 bool Eventually(const std::function<bool()>& condition, Duration limit = 30s);
+
+/// Settings that send a program's sound to "sound.raw" in the current directory, in place of an
+/// audio device, as 16-bit samples at 48 kHz.
+inline constexpr const char* kSoundToFile = "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=sound.raw";
+inline constexpr int kSoundSamplesPerSecond = 48000;
+
+/// The samples in that file so far.
+std::vector<std::int16_t> SoundSamples();
+
+/// How long `samples` hold a tone of `hertz` from the sample `from` on. The speaker's square wave
+/// is told by the length of its half waves, so that a tone is heard apart from those beside it.
+Duration ToneIn(const std::vector<std::int16_t>& samples, int hertz, std::size_t from = 0);
 
 /// A program that was started by a shell, which notes its process id and its exit status.
 class RealProgram {
