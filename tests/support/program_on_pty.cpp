@@ -44,13 +44,12 @@ ProgramOnPty::~ProgramOnPty() {
     waitpid(pid_, nullptr, 0);
 }
 
-std::string ProgramOnPty::Await(std::string_view text) const {
-    std::string output;
-    while (output.find(text) == std::string::npos) {
-        const std::string more = Read(5s);
-        if (more.empty()) throw std::runtime_error(std::string(text) + " did not show");
-        output += more;
-    }
+std::string ProgramOnPty::Await(std::string_view text, Duration limit) const {
+    const auto shown = [text](const std::string& sent) {
+        return sent.find(text) != std::string::npos;
+    };
+    std::string output = ReadUntil(shown, limit);
+    if (!shown(output)) throw std::runtime_error(std::string(text) + " did not show");
     return output;
 }
 
@@ -72,10 +71,18 @@ std::size_t ProgramOnPty::BytesOfScreen(std::string_view keys, std::string_view 
 std::size_t ProgramOnPty::BytesIn(Duration length) const { return SentIn(length).size(); }
 
 std::string ProgramOnPty::SentIn(Duration length) const {
-    const auto end = steady_clock::now() + length;
+    return ReadUntil([](const std::string&) { return false; }, length);
+}
+
+std::string ProgramOnPty::ReadUntil(const std::function<bool(const std::string&)>& enough,
+                                    Duration limit) const {
+    const auto end = steady_clock::now() + limit;
     std::string sent;
-    for (auto now = steady_clock::now(); now < end; now = steady_clock::now()) {
-        sent += Read(std::chrono::duration_cast<Duration>(end - now));
+    for (auto now = steady_clock::now(); !enough(sent) && now < end; now = steady_clock::now()) {
+        const std::string more = Read(std::chrono::duration_cast<Duration>(end - now));
+        // Nothing before the end is a terminal that the program has hung up.
+        if (more.empty()) break;
+        sent += more;
     }
     return sent;
 }

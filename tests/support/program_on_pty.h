@@ -5,12 +5,14 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/clock.h"
 #include "platform/file_descriptor.h"
 #include "platform/text_page.h"
+#include "tests/support/real_program.h"
 
 namespace zuv::test {
 
@@ -25,8 +27,9 @@ public:
     ProgramOnPty& operator=(const ProgramOnPty&) = delete;
     ~ProgramOnPty();
 
-    /// Reads until `text` has been sent and returns all that was; throws when it does not come.
-    std::string Await(std::string_view text) const;
+    /// Reads until `text` has been sent and returns all that was; throws when it has not come
+    /// within `limit`, however long the program keeps still on the way, as a warning does.
+    std::string Await(std::string_view text, Duration limit = kPatience) const;
 
     /// Sends the bytes that a terminal sends for keys, such as "\r" or "\x1BOR".
     void Press(std::string_view keys) const;
@@ -48,6 +51,10 @@ public:
     std::string Read(Duration limit) const;
 
 private:
+    /// What it sends until `enough` holds of that, `limit` has passed or it hangs up.
+    std::string ReadUntil(const std::function<bool(const std::string&)>& enough,
+                          Duration limit) const;
+
     pid_t pid_;
     FileDescriptor terminal_;
 };

@@ -19,8 +19,11 @@ namespace zuv::test {
 /// What a shell command writes to standard output.
 std::string OutputOf(const std::string& command);
 
+/// How long a real program is given to show what it should, which a loaded machine may need.
+inline constexpr Duration kPatience = 30s;
+
 /// Whether `condition` comes true within `limit` of real time.
-bool Eventually(const std::function<bool()>& condition, Duration limit = 30s);
+bool Eventually(const std::function<bool()>& condition, Duration limit = kPatience);
 
 /// Settings that send a program's sound to "sound.raw" in the current directory, in place of an
 /// audio device, as 16-bit samples at 48 kHz.
@@ -44,7 +47,7 @@ public:
     void Signal(int signal) const;
 
     /// Waits for the end. The status is the shell's: 128 + n after signal n.
-    std::optional<int> ExitStatus(Duration limit = 30s) const;
+    std::optional<int> ExitStatus(Duration limit = kPatience) const;
 
     /// What it has written to standard error.
     std::string Errors() const;
@@ -90,7 +93,7 @@ public:
     void Paste(const std::string& bytes, bool marked = true) const;
 
     std::string Screen() const;
-    ::testing::AssertionResult Shows(const std::string& text, Duration limit = 30s) const;
+    ::testing::AssertionResult Shows(const std::string& text, Duration limit = kPatience) const;
 
     /// Runs any tmux command on the pane's server and returns its output.
     std::string Tmux(const std::string& arguments) const;
@@ -117,7 +120,7 @@ public:
 
     /// The text that the picture shows in the font of the text page, a line to a row.
     std::string Screen() const;
-    ::testing::AssertionResult Shows(const std::string& text, Duration limit = 30s) const;
+    ::testing::AssertionResult Shows(const std::string& text, Duration limit = kPatience) const;
 
     /// Runs a shell command with DISPLAY set to the window's and returns its output.
     std::string OnDisplay(const std::string& command) const;
