@@ -33,7 +33,7 @@ constexpr unsigned kUnderline = 8;
 /// Moves of one cell repeated up to this often can be shorter than one move by a number.
 constexpr int kMostSteps = 4;
 
-/// A page with more cells to change than this is also tried on a cleared screen.
+/// A page with more cells to change than this is drawn on a cleared screen.
 constexpr int kWorthClearing = kColumns;
 
 constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
@@ -96,6 +96,7 @@ TerminalPainter::TerminalPainter() {
     move_ = Filler(Capability("cup"), kRows, kColumns);
     plain_ = Capability("sgr0");
     reverse_ = Capability("rev");
+    end_insert_ = Capability("rmir");
     region_ = Capability("csr");
     clear_ = Capability("clear");
     erase_below_ = Capability("ed");
@@ -292,30 +293,21 @@ TextPage TerminalPainter::WithNotice(const TextPage& page) const {
     return shown;
 }
 
-/// The page drawn over what the terminal is known to show, or on a cleared screen where that is
-/// shorter. Another program may have moved the cursor or left a look on since the last page, so
-/// both start unknown: the first move names its place in full, and the first look starts plain.
+/// The page drawn over what the terminal is known to show, or on a cleared screen where it changes
+/// more than a row's worth of cells. Another program may have written to the terminal since the
+/// last page: drawing over would leave what it did to cells believed to be right, so a whole
+/// screen is cleared even where drawing over would be shorter. The cursor and the look start
+/// unknown: the first move names its place in full, and the first look starts plain.
 TerminalPainter::Pen TerminalPainter::Drawn(const TextPage& page) {
-    Pen over;
-    Screen known = known_;
-    if (!must_clear_) {
-        DrawRows(over, known, page);
-        if (Differing(page) <= kWorthClearing) {
-            known_ = known;
-            return over;
-        }
+    Pen pen;
+    if (!must_clear_ && Differing(page) <= kWorthClearing) {
+        DrawRows(pen, known_, page);
+        return pen;
     }
-    Pen cleared;
-    Screen fresh{};
-    Clear(cleared, fresh, page);
-    DrawRows(cleared, fresh, page);
-    if (must_clear_ || cleared.out.size() < over.out.size()) {
-        known_ = fresh;
-        must_clear_ = false;
-        return cleared;
-    }
-    known_ = known;
-    return over;
+    Clear(pen, known_, page);
+    DrawRows(pen, known_, page);
+    must_clear_ = false;
+    return pen;
 }
 
 /// How many cells do not yet show what the page has.
@@ -353,7 +345,9 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
             pen.look.reset();
             pen.plain = true;
         }
-        pen.out += clear_;
+        // Characters written in an insert mode that another program left on would push the rest
+        // of their row along.
+        pen.out += end_insert_ + clear_;
         pen.cursor = Place{1, 1};
     }
     const std::optional<Colour> erased = ErasedColour(pen.look, true);

@@ -14,9 +14,9 @@ namespace zuv {
 /// Draws text pages on a terminal from its description. It keeps what each cell of the terminal is
 /// known to show, and sends only what turns that into the next page, as briefly as the description
 /// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
-/// changes only in what differs, and a page that has little in common with the one shown is drawn
-/// on a cleared screen. Another program may write to the terminal between two pages, so each page
-/// starts from an absolute move and a plain look.
+/// changes only in what differs. Another program may write to the terminal between two pages, so
+/// each page starts from an absolute move and a plain look, and a page that changes more than a
+/// row's worth of cells is drawn on a cleared screen, which puts right whatever the other wrote.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
@@ -126,6 +126,7 @@ private:
     Filler move_;  ///< the cursor to a row and a column, both from 0
     std::string region_;
     std::string clear_;
+    std::string end_insert_;
     bool clear_resets_ = false;  ///< the clear resets the whole terminal
     std::string erase_below_;
     std::string kept_modes_;
