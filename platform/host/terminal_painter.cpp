@@ -96,6 +96,7 @@ TerminalPainter::TerminalPainter() {
     move_ = Filler(Capability("cup"), kRows, kColumns);
     plain_ = Capability("sgr0");
     reverse_ = Capability("rev");
+    hide_ = Capability("civis");
     end_insert_ = Capability("rmir");
     region_ = Capability("csr");
     clear_ = Capability("clear");
@@ -274,9 +275,11 @@ std::string TerminalPainter::Painted(const TextPage& page) {
     if (pen.reset) shape_.reset();
     if (shape_ != page.cursor) pen.out += CursorLook(page.cursor);
     shape_ = page.cursor;
-    // A hidden cursor may stay wherever the drawing left it; each page starts with a move anyway.
+    // A cursor that the terminal hides may stay wherever the drawing left it, since each page
+    // starts with a move anyway; one that it cannot hide rests where the page puts it.
+    const bool unseen = page.cursor == CursorShape::Hidden && !hide_.empty();
     const Place cursor{std::min(page.cursor_x, columns_), std::min(page.cursor_y, rows_)};
-    if (page.cursor != CursorShape::Hidden && cursor.y <= kRows) {
+    if (!unseen && cursor.y <= kRows) {
         MoveTo(pen, known_[cursor.y - 1], shown, cursor);
     }
     return std::move(pen.out);
@@ -594,7 +597,7 @@ void TerminalPainter::SetLook(Pen& pen, Attribute look) const {
 }
 
 std::string TerminalPainter::CursorLook(CursorShape shape) const {
-    if (shape == CursorShape::Hidden) return Capability("civis");
+    if (shape == CursorShape::Hidden) return hide_;
     const bool big = shape == CursorShape::Big;
     const std::string style =
         CursorStyleSequence(big ? CursorStyle::Block : CursorStyle::Underline);

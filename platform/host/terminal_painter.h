@@ -133,6 +133,7 @@ private:
     std::string erase_line_;
     std::string plain_;
     std::string reverse_;
+    std::string hide_;  ///< the cursor; missing where the terminal cannot
     std::string repeat_;
     std::size_t shortest_repeat_ = 0;   ///< how long a repeat of a character at least is
     std::array<std::string, 4> modes_;  ///< what turns on each of a look's modes

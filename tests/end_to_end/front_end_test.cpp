@@ -351,6 +351,28 @@ TEST_F(FrontEnds, EveryWholeScreenPutsRightWhatAnotherProgramLeftWrong) {
     }
 }
 
+TEST_F(FrontEnds, ACursorThatTheTerminalCannotHideRestsWhereThePagePutsIt) {
+    // On the Calculations pull-down, at the end of the clock line above the keys, after each tick.
+    constexpr int kClockRow = 23;  // from 0, as tmux counts
+    CopyStarterFiles();
+    for (const char* terminal : {"TERM=vt100", "TERM=ansi-mini"}) {
+        const TerminalProgram program("ZUV", terminal);
+        program.Press("Space Space Enter");
+        ASSERT_TRUE(program.Shows("Real Time Track")) << terminal;
+        const std::string before = program.Screen();
+        std::string after;
+        ASSERT_TRUE(Eventually([&] { return (after = program.Screen()) != before; })) << terminal;
+        std::istringstream rows(after);
+        std::string clock;
+        for (int y = 0; y <= kClockRow; ++y) {
+            std::getline(rows, clock);
+        }
+        EXPECT_EQ(program.Tmux("display -p '#{cursor_x},#{cursor_y}'"),
+                  std::to_string(clock.size()) + "," + std::to_string(kClockRow) + "\n")
+            << terminal << ", after " << clock;
+    }
+}
+
 TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
     CopyStarterFiles();
     // Six columns short, so that the menu's clock still shows above the notice.
