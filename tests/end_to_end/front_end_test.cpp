@@ -308,46 +308,62 @@ TEST_F(FrontEnds, WhatAnotherProgramWritesToTheTerminalDoesNoLastingHarm) {
     }
 }
 
+/// What another program may write to the terminal between two screens, and leave wrong.
+struct Damage {
+    std::string name;
+    std::string bytes;
+};
+
 TEST_F(FrontEnds, EveryWholeScreenPutsRightWhatAnotherProgramLeftWrong) {
     CopyStarterFiles();
-    // A line that scrolls the whole screen, as a message to all users at the bottom row does; text
+    // A line that scrolls the whole screen, as a message to all users does at the bottom row; text
     // inserted, with insert mode left on; and lines scrolled within a region that is left set.
-    const std::string scrolled = "\x1B[25;1H\nA message\r\n";
-    const std::string inserted = "\x1B[4h\x1B[10;5HInserted";
-    const std::string in_region = "\x1B[5;10r\x1B[10;1H\n\n\n";
+    const Damage scrolled = {"a scrolled line", "\x1B[25;1H\nA message\r\n"};
+    const Damage inserted = {"an insertion", "\x1B[4h\x1B[10;5HInserted"};
+    const Damage in_region = {"a scroll in a region", "\x1B[5;10r\x1B[10;1H\n\n\n"};
     const Tour planner = {"ZUV",
                           {{"Space Space Enter", "Real Time Track"},
                            {"Down Enter", "DATE INPUT"},
                            {"Escape", "Real Time Track"}}};
     const Tour interdig = {"interdig", {{"", kFirstPrompt}, {kDesign, "Another Design"}}};
-    // Where drawing over the screen is shorter than clearing it, and under ansi, which can neither
-    // end insert mode nor set a scroll region.
+    // Under screen, tmux and ansi, drawing over the planner's whole screens is shorter than
+    // clearing first, as it is for interdig's design even under xterm; ansi has no way to end
+    // insert mode, and insert mode goes on doing harm after a clear unless it is ended.
     const struct {
         const Tour& tour;
         const char* terminal;
-        const std::string& damage;
+        const Damage& damage;
     } cases[] = {
-        {planner, "screen-256color", scrolled}, {planner, "screen-256color", inserted},
-        {planner, "screen-256color", in_region}, {planner, "tmux-256color", scrolled},
-        {planner, "ansi", scrolled},             {planner, "ansi", in_region},
-        {planner, "xterm-256color", inserted},   {interdig, "xterm-256color", scrolled},
+        {planner, "screen-256color", scrolled},
+        {planner, "screen-256color", inserted},
+        {planner, "screen-256color", in_region},
+        {planner, "tmux-256color", scrolled},
+        {planner, "ansi", scrolled},
+        {planner, "ansi", in_region},
+        {planner, "xterm-256color", inserted},
+        {interdig, "xterm-256color", scrolled},
     };
     for (const auto& [tour, terminal, damage] : cases) {
         const std::string environment = "TERM=" + std::string(terminal);
         const TerminalProgram intruded(tour.program, environment);
         const TerminalProgram alone(tour.program, environment);
-        const std::string what = tour.program + " under " + terminal + " after " +
-                                 (&damage == &scrolled   ? "a scrolled line"
-                                  : &damage == &inserted ? "an insertion"
-                                                         : "a scroll in a region");
-        for (std::size_t step = 0; step < tour.steps.size(); ++step) {
-            if (step > 0) WriteBehind(intruded, damage);
-            intruded.Press(tour.steps[step].keys);
-            alone.Press(tour.steps[step].keys);
-            ASSERT_TRUE(alone.Shows(tour.steps[step].shows)) << what;
-            EXPECT_TRUE(ComesToShow(intruded, alone, TextOf)) << what << ", " << step;
-            EXPECT_TRUE(ComesToShow(intruded, alone, LooksOf)) << what << ", " << step;
+        for (const Step& step : tour.steps) {
+            const std::string what = tour.program + " under " + terminal + " showing " +
+                                     step.shows + " after " +
+                                     (&step == &tour.steps.front() ? "nothing" : damage.name);
+            if (&step != &tour.steps.front()) WriteBehind(intruded, damage.bytes);
+            intruded.Press(step.keys);
+            alone.Press(step.keys);
+            ASSERT_TRUE(alone.Shows(step.shows)) << what;
+            EXPECT_TRUE(ComesToShow(intruded, alone, TextOf)) << what;
+            EXPECT_TRUE(ComesToShow(intruded, alone, LooksOf)) << what << ", in looks";
         }
+        if (&tour != &planner) continue;
+        // Insert mode does its harm as the pull-down's clock ticks on, so see the next tick too.
+        const std::string before = intruded.Screen();
+        ASSERT_TRUE(Eventually([&] { return intruded.Screen() != before; })) << terminal;
+        EXPECT_TRUE(ComesToShow(intruded, alone, TextOf))
+            << terminal << ", " << damage.name << ", after a tick";
     }
 }
 
