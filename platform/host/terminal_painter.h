@@ -16,7 +16,8 @@ namespace zuv {
 /// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
 /// changes only in what differs. Another program may write to the terminal between two pages, so
 /// each page starts from an absolute move and a plain look, and a page that changes more than a
-/// row's worth of cells is drawn on a cleared screen, which puts right whatever the other wrote.
+/// row's worth of cells is drawn on a cleared screen, with insert mode ended where the description
+/// can, which puts right what the other wrote.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
