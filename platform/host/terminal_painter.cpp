@@ -33,7 +33,7 @@ constexpr unsigned kUnderline = 8;
 /// Moves of one cell repeated up to this often can be shorter than one move by a number.
 constexpr int kMostSteps = 4;
 
-/// A page with more cells to change than this is also tried on a cleared screen.
+/// A page with more cells to change than this is drawn on a cleared screen.
 constexpr int kWorthClearing = kColumns;
 
 constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
@@ -96,6 +96,8 @@ TerminalPainter::TerminalPainter() {
     move_ = Filler(Capability("cup"), kRows, kColumns);
     plain_ = Capability("sgr0");
     reverse_ = Capability("rev");
+    hide_ = Capability("civis");
+    end_insert_ = Capability("rmir");
     region_ = Capability("csr");
     clear_ = Capability("clear");
     erase_below_ = Capability("ed");
@@ -273,9 +275,11 @@ std::string TerminalPainter::Painted(const TextPage& page) {
     if (pen.reset) shape_.reset();
     if (shape_ != page.cursor) pen.out += CursorLook(page.cursor);
     shape_ = page.cursor;
-    // A hidden cursor may stay wherever the drawing left it; each page starts with a move anyway.
+    // A cursor that the terminal hides may stay wherever the drawing left it, since each page
+    // starts with a move anyway; one that it cannot hide rests where the page puts it.
+    const bool unseen = page.cursor == CursorShape::Hidden && !hide_.empty();
     const Place cursor{std::min(page.cursor_x, columns_), std::min(page.cursor_y, rows_)};
-    if (page.cursor != CursorShape::Hidden && cursor.y <= kRows) {
+    if (!unseen && cursor.y <= kRows) {
         MoveTo(pen, known_[cursor.y - 1], shown, cursor);
     }
     return std::move(pen.out);
@@ -292,30 +296,21 @@ TextPage TerminalPainter::WithNotice(const TextPage& page) const {
     return shown;
 }
 
-/// The page drawn over what the terminal is known to show, or on a cleared screen where that is
-/// shorter. Another program may have moved the cursor or left a look on since the last page, so
-/// both start unknown: the first move names its place in full, and the first look starts plain.
+/// The page drawn over what the terminal is known to show, or on a cleared screen where it changes
+/// more than a row's worth of cells. Another program may have written to the terminal since the
+/// last page: drawing over would leave what it did to cells believed to be right, so a whole
+/// screen is cleared even where drawing over would be shorter. The cursor and the look start
+/// unknown: the first move names its place in full, and the first look starts plain.
 TerminalPainter::Pen TerminalPainter::Drawn(const TextPage& page) {
-    Pen over;
-    Screen known = known_;
-    if (!must_clear_) {
-        DrawRows(over, known, page);
-        if (Differing(page) <= kWorthClearing) {
-            known_ = known;
-            return over;
-        }
+    Pen pen;
+    if (!must_clear_ && Differing(page) <= kWorthClearing) {
+        DrawRows(pen, known_, page);
+        return pen;
     }
-    Pen cleared;
-    Screen fresh{};
-    Clear(cleared, fresh, page);
-    DrawRows(cleared, fresh, page);
-    if (must_clear_ || cleared.out.size() < over.out.size()) {
-        known_ = fresh;
-        must_clear_ = false;
-        return cleared;
-    }
-    known_ = known;
-    return over;
+    Clear(pen, known_, page);
+    DrawRows(pen, known_, page);
+    must_clear_ = false;
+    return pen;
 }
 
 /// How many cells do not yet show what the page has.
@@ -353,7 +348,9 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
             pen.look.reset();
             pen.plain = true;
         }
-        pen.out += clear_;
+        // Characters written in an insert mode that another program left on would push the rest
+        // of their row along.
+        pen.out += end_insert_ + clear_;
         pen.cursor = Place{1, 1};
     }
     const std::optional<Colour> erased = ErasedColour(pen.look, true);
@@ -600,7 +597,7 @@ void TerminalPainter::SetLook(Pen& pen, Attribute look) const {
 }
 
 std::string TerminalPainter::CursorLook(CursorShape shape) const {
-    if (shape == CursorShape::Hidden) return Capability("civis");
+    if (shape == CursorShape::Hidden) return hide_;
     const bool big = shape == CursorShape::Big;
     const std::string style =
         CursorStyleSequence(big ? CursorStyle::Block : CursorStyle::Underline);

@@ -14,9 +14,10 @@ namespace zuv {
 /// Draws text pages on a terminal from its description. It keeps what each cell of the terminal is
 /// known to show, and sends only what turns that into the next page, as briefly as the description
 /// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
-/// changes only in what differs, and a page that has little in common with the one shown is drawn
-/// on a cleared screen. Another program may write to the terminal between two pages, so each page
-/// starts from an absolute move and a plain look.
+/// changes only in what differs. Another program may write to the terminal between two pages, so
+/// each page starts from an absolute move and a plain look, and a page that changes more than a
+/// row's worth of cells is drawn on a cleared screen, with insert mode ended where the description
+/// can, which puts right what the other wrote.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
@@ -126,12 +127,14 @@ private:
     Filler move_;  ///< the cursor to a row and a column, both from 0
     std::string region_;
     std::string clear_;
+    std::string end_insert_;
     bool clear_resets_ = false;  ///< the clear resets the whole terminal
     std::string erase_below_;
     std::string kept_modes_;
     std::string erase_line_;
     std::string plain_;
     std::string reverse_;
+    std::string hide_;  ///< the cursor; missing where the terminal cannot
     std::string repeat_;
     std::size_t shortest_repeat_ = 0;   ///< how long a repeat of a character at least is
     std::array<std::string, 4> modes_;  ///< what turns on each of a look's modes

@@ -338,6 +338,87 @@ TEST_F(FrontEnds, AProgramInTheBackgroundWithNoShellToBringItBackSaysSoAndEnds) 
               "foreground has gone\n");
 }
 
+/// What another program may write to the terminal between two screens, and leave wrong.
+struct Damage {
+    std::string name;
+    std::string bytes;
+};
+
+TEST_F(FrontEnds, EveryWholeScreenPutsRightWhatAnotherProgramLeftWrong) {
+    CopyStarterFiles();
+    // A line that scrolls the whole screen, as a message to all users does at the bottom row; text
+    // inserted, with insert mode left on; and lines scrolled within a region that is left set.
+    const Damage scrolled = {"a scrolled line", "\x1B[25;1H\nA message\r\n"};
+    const Damage inserted = {"an insertion", "\x1B[4h\x1B[10;5HInserted"};
+    const Damage in_region = {"a scroll in a region", "\x1B[5;10r\x1B[10;1H\n\n\n"};
+    const Tour planner = {"ZUV",
+                          {{"Space Space Enter", "Real Time Track"},
+                           {"Down Enter", "DATE INPUT"},
+                           {"Escape", "Real Time Track"}}};
+    const Tour interdig = {"interdig", {{"", kFirstPrompt}, {kDesign, "Another Design"}}};
+    // Under screen, tmux and ansi, drawing over the planner's whole screens is shorter than
+    // clearing first, as it is for interdig's design even under xterm; ansi has no way to end
+    // insert mode, and insert mode goes on doing harm after a clear unless it is ended.
+    const struct {
+        const Tour& tour;
+        const char* terminal;
+        const Damage& damage;
+    } cases[] = {
+        {planner, "screen-256color", scrolled},
+        {planner, "screen-256color", inserted},
+        {planner, "screen-256color", in_region},
+        {planner, "tmux-256color", scrolled},
+        {planner, "ansi", scrolled},
+        {planner, "ansi", in_region},
+        {planner, "xterm-256color", inserted},
+        {interdig, "xterm-256color", scrolled},
+    };
+    for (const auto& [tour, terminal, damage] : cases) {
+        const std::string environment = "TERM=" + std::string(terminal);
+        const TerminalProgram intruded(tour.program, environment);
+        const TerminalProgram alone(tour.program, environment);
+        for (const Step& step : tour.steps) {
+            const std::string what = tour.program + " under " + terminal + " showing " +
+                                     step.shows + " after " +
+                                     (&step == &tour.steps.front() ? "nothing" : damage.name);
+            if (&step != &tour.steps.front()) WriteBehind(intruded, damage.bytes);
+            intruded.Press(step.keys);
+            alone.Press(step.keys);
+            ASSERT_TRUE(alone.Shows(step.shows)) << what;
+            EXPECT_TRUE(ComesToShow(intruded, alone, TextOf)) << what;
+            EXPECT_TRUE(ComesToShow(intruded, alone, LooksOf)) << what << ", in looks";
+        }
+        if (&tour != &planner) continue;
+        // Insert mode does its harm as the pull-down's clock ticks on, so see the next tick too.
+        const std::string before = intruded.Screen();
+        ASSERT_TRUE(Eventually([&] { return intruded.Screen() != before; })) << terminal;
+        EXPECT_TRUE(ComesToShow(intruded, alone, TextOf))
+            << terminal << ", " << damage.name << ", after a tick";
+    }
+}
+
+TEST_F(FrontEnds, ACursorThatTheTerminalCannotHideRestsWhereThePagePutsIt) {
+    // On the Calculations pull-down, at the end of the clock line above the keys, after each tick.
+    constexpr int kClockRow = 23;  // from 0, as tmux counts
+    CopyStarterFiles();
+    for (const char* terminal : {"TERM=vt100", "TERM=ansi-mini"}) {
+        const TerminalProgram program("ZUV", terminal);
+        program.Press("Space Space Enter");
+        ASSERT_TRUE(program.Shows("Real Time Track")) << terminal;
+        const std::string before = program.Screen();
+        std::string after;
+        ASSERT_TRUE(Eventually([&] { return (after = program.Screen()) != before; })) << terminal;
+        std::istringstream rows(after);
+        std::string clock;
+        for (int y = 0; y <= kClockRow; ++y) {
+            std::getline(rows, clock);
+        }
+        EXPECT_EQ(program.Tmux("display -p '#{cursor_x},#{cursor_y}'"),
+                  std::to_string(clock.size()) + "," + std::to_string(kClockRow) + "\n")
+            << terminal << ", after " << clock;
+    }
+}
+
 TEST_F(FrontEnds, ATerminalTooSmallIsToldSoOnceAndThenSentOnlyWhatChanges) {
     CopyStarterFiles();
     // Six columns short, so that the menu's clock still shows above the notice.
