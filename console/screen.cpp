@@ -30,7 +30,7 @@ void TraceFrame(Frame kind, Rect frame, Put put) {
 
 void ReadScr(screens& saved) { saved.position = TextMemory(); }
 
-void WriteScr(const screens& saved) { TextMemory() = saved.position; }
+void WriteScr(const screens& saved) { RenewTextMemory(saved.position); }
 
 void XYstring(int x, int y, std::string_view text, Colour fg, Colour bg) {
     if (!kWholePage.Contains(x, y)) return;

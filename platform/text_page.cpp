@@ -43,6 +43,12 @@ void PutGlyph(TextPage& page, char code) {
 
 Cells& TextMemory() { return Page().cells; }
 
+void RenewTextMemory(const Cells& cells) {
+    TextPage& page = Page();
+    page.cells = cells;
+    ++page.renewals;
+}
+
 void SetCursorShape(CursorShape shape) { Page().cursor = shape; }
 
 void SetTextWindow(Rect area) {
@@ -70,6 +76,7 @@ void ClrScr() {
     for (int y = page.window.y1; y <= page.window.y2; ++y) {
         BlankRow(page, y);
     }
+    if (page.window == kWholePage) ++page.renewals;
     GotoXY(1, 1);
 }
 

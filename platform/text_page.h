@@ -55,14 +55,24 @@ struct TextPage {
     Rect window = kWholePage;
     Colour foreground = LightGrey;
     Colour background = Black;
+    /// How often the whole page has been begun anew: cleared, or put back from a saved page.
+    unsigned renewals = 0;
 
     TextPage() { cells.fill({' ', {LightGrey, Black}}); }
 
-    bool operator==(const TextPage&) const = default;
+    /// Whether two pages show alike, however often each was begun anew.
+    bool operator==(const TextPage& other) const {
+        return cells == other.cells && cursor_x == other.cursor_x && cursor_y == other.cursor_y &&
+               cursor == other.cursor && window == other.window && foreground == other.foreground &&
+               background == other.background;
+    }
 };
 
 /// The cells on display, to read and write past the console output.
 Cells& TextMemory();
+
+/// Puts back a whole page of cells, as a screen begun anew.
+void RenewTextMemory(const Cells& cells);
 
 void SetCursorShape(CursorShape shape);
 
@@ -77,7 +87,8 @@ int WhereY();
 void TextColor(Colour colour);
 void TextBackground(Colour colour);
 
-/// Blanks the text window in the current colours and puts the cursor in its corner.
+/// Blanks the text window in the current colours and puts the cursor in its corner. Blanking the
+/// whole page begins it anew.
 void ClrScr();
 
 /// Writes at the cursor, wrapping at the window's right edge and scrolling at its bottom.

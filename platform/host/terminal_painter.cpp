@@ -33,7 +33,8 @@ constexpr unsigned kUnderline = 8;
 /// Moves of one cell repeated up to this often can be shorter than one move by a number.
 constexpr int kMostSteps = 4;
 
-/// A page with more cells to change than this is drawn on a cleared screen.
+/// A screen begun anew with more cells to change than this is drawn on a cleared screen, and any
+/// other page with as many is tried on one.
 constexpr int kWorthClearing = kColumns;
 
 constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
@@ -296,21 +297,33 @@ TextPage TerminalPainter::WithNotice(const TextPage& page) const {
     return shown;
 }
 
-/// The page drawn over what the terminal is known to show, or on a cleared screen where it changes
-/// more than a row's worth of cells. Another program may have written to the terminal since the
-/// last page: drawing over would leave what it did to cells believed to be right, so a whole
-/// screen is cleared even where drawing over would be shorter. The cursor and the look start
-/// unknown: the first move names its place in full, and the first look starts plain.
+/// The page drawn over what the terminal is known to show, or on a cleared screen. Another program
+/// may have written to the terminal since the last page, and drawing over leaves what it did to
+/// cells believed to be right, so a screen begun anew that changes more than a row's worth of cells
+/// is drawn on a cleared screen even where drawing over would be shorter. A page that the program
+/// changed only in part, as a display whose big digits turn at the minute, is cleared only where
+/// that is shorter, so that it does not flash. The cursor and the look start unknown: the first
+/// move names its place in full, and the first look starts plain.
 TerminalPainter::Pen TerminalPainter::Drawn(const TextPage& page) {
-    Pen pen;
+    const bool renewed = std::exchange(renewals_, page.renewals) != page.renewals;
+    Pen over;
     if (!must_clear_ && Differing(page) <= kWorthClearing) {
-        DrawRows(pen, known_, page);
-        return pen;
+        DrawRows(over, known_, page);
+        return over;
     }
-    Clear(pen, known_, page);
-    DrawRows(pen, known_, page);
-    must_clear_ = false;
-    return pen;
+    Screen known = known_;
+    if (!must_clear_ && !renewed) DrawRows(over, known, page);
+    Pen cleared;
+    Screen fresh{};
+    Clear(cleared, fresh, page);
+    DrawRows(cleared, fresh, page);
+    if (must_clear_ || renewed || cleared.out.size() < over.out.size()) {
+        known_ = fresh;
+        must_clear_ = false;
+        return cleared;
+    }
+    known_ = known;
+    return over;
 }
 
 /// How many cells do not yet show what the page has.

@@ -15,9 +15,9 @@ namespace zuv {
 /// known to show, and sends only what turns that into the next page, as briefly as the description
 /// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
 /// changes only in what differs. Another program may write to the terminal between two pages, so
-/// each page starts from an absolute move and a plain look, and a page that changes more than a
-/// row's worth of cells is drawn on a cleared screen, with insert mode ended where the description
-/// can, which puts right what the other wrote.
+/// each page starts from an absolute move and a plain look, and a screen begun anew that changes
+/// more than a row's worth of cells is drawn on a cleared screen, with insert mode ended where the
+/// description can, which puts right what the other wrote.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
@@ -164,6 +164,7 @@ private:
     int rows_ = 0;
     int columns_ = 0;
     bool must_clear_ = true;
+    unsigned renewals_ = 0;  ///< of the page last drawn
     Screen known_{};
     std::optional<CursorShape> shape_;
 };
