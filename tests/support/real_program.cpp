@@ -107,7 +107,10 @@ bool Eventually(const std::function<bool()>& condition, Duration limit) {
 std::vector<std::int16_t> SoundSamples() {
     const std::string bytes = Slurp("sound.raw");
     std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    // Before the first tone the file is empty, and there is nothing to copy from.
+    if (!samples.empty()) {
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    }
     return samples;
 }
 
