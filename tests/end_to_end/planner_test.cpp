@@ -370,11 +370,11 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         // Last, as the folder keeps its flag: a new file would have it, the saved one must not.
         {"no flag that the folder gives a new file", "", "chattr +d .", "lsattr ZUV0.DAT"},
         // As a folder is shared into a container: it says yes to a change of owner and does
-        // nothing, so the file is written where it stands. What counts is the owner of the shared
-        // file itself, since the view through the mount may lag behind it.
-        {"an owner that the folder ignores a change of", "", "chown 65534:65534 ../shared/ZUV0.DAT",
-         "stat -c '%i %u %g' ../shared/ZUV0.DAT",
-         "mkdir -p shared disk && bindfs --chown-ignore shared disk"},
+        // nothing, so the file is written where it stands. What counts is the owner of the file
+        // behind the mount, since the view through the mount may lag behind it.
+        {"an owner that the folder ignores a change of", "", "chown 65534:65534 ../behind/ZUV0.DAT",
+         "stat -c '%i %u %g' ../behind/ZUV0.DAT",
+         "mkdir -p behind disk && bindfs --chown-ignore behind disk"},
         // It keeps the access list without naming it among the attributes. Without the list the
         // group's bits, which are its mask, would become the group's own.
         {"an access list that the folder does not name", "", "setfacl -m u:65534:rw,g::r ZUV0.DAT",
@@ -422,16 +422,11 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
 /// A tmpfs gives out room in whole pages.
 constexpr std::size_t kPage = 4096;
 
-/// Mounts a tmpfs of a few pages, and perhaps of few files, on the folder "disk".
-std::string MountSmallDisk(const std::string& options = "") {
-    return "mkdir -p disk && mount -t tmpfs -o size=256k,mode=0777" + options + " zuv-test disk";
-}
-
 /// A small disk on a folder of the current directory, which is the current directory for as long
 /// as the object lives.
 class SmallDisk {
 public:
-    SmallDisk() : mount_(geteuid() == 0 ? MountSmallDisk() : "false", "umount disk") {
+    SmallDisk() : mount_(MountSmallDisk(), "umount disk") {
         if (mount_.Done()) inside_.emplace("disk");
     }
 
@@ -447,14 +442,6 @@ private:
     Arranged mount_;
     std::optional<Within> inside_;
 };
-
-std::set<std::string> NamesInTheFolder() {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(".")) {
-        names.insert(entry.path().filename());
-    }
-    return names;
-}
 
 TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may mount these folders and set their flags";
@@ -499,10 +486,10 @@ TEST_F(RealPlanner, ASaveHoldsWhereverTheFileItselfMayBeWritten) {
             if (c.folder != ".") Spill(entry.path().filename(), Slurp(entry.path()));
         }
         if (c.fill) c.fill();
-        const std::set<std::string> names = NamesInTheFolder();
+        const std::set<std::string> names = NamesIn(".");
         SaveTheOtherSeason();
         EXPECT_EQ(SavedSeason(kSetupFile), Season::Summer);
-        EXPECT_EQ(NamesInTheFolder(), names);
+        EXPECT_EQ(NamesIn("."), names);
     }
     if (skipped.Any()) {
         GTEST_SKIP() << skipped.Reason();

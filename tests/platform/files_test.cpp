@@ -150,14 +150,6 @@ TEST_F(Files, LeaveTheTemporaryOfASaveInProgressAndTakeAnotherName) {
     EXPECT_EQ(std::distance(fs::directory_iterator("."), {}), 4);
 }
 
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename());
-    }
-    return names;
-}
-
 /// Contents that differ from those of every other `number`, at every byte.
 Bytes Contents(std::size_t size, int number) {
     Bytes bytes(size);

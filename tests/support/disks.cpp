@@ -34,6 +34,11 @@ std::string MountLoopDisk(const std::string& make, int megabytes) {
                   "chmod 777 disk");
 }
 
+std::string MountSmallDisk(const std::string& options) {
+    return AsRoot("mkdir -p disk && mount -t tmpfs -o size=256k,mode=0777" + options +
+                  " zuv-test disk");
+}
+
 void TakeUpTheRoom() {
     const FileDescriptor filler(open("filler", O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     // Most of it in a few large pieces, halved while the disk refuses them, and the rest a page

@@ -34,6 +34,10 @@ private:
 /// formats, on a loop device, for an `Arranged` that undoes it with "umount disk".
 std::string MountLoopDisk(const std::string& make, int megabytes);
 
+/// The command that mounts a tmpfs of a few pages, and perhaps of few files, given in `options`
+/// such as ",nr_inodes=16".
+std::string MountSmallDisk(const std::string& options = "");
+
 /// Takes up the room that is left on the disk of the current directory, in a file "filler".
 void TakeUpTheRoom();
 

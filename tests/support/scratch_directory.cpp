@@ -20,6 +20,14 @@ fs::path MakeTemporaryDirectory() {
     return name;
 }
 
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
 ScratchDirectory::ScratchDirectory()
     : previous_(fs::current_path()), path_(MakeTemporaryDirectory()) {
     fs::current_path(path_);

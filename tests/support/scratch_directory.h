@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace zuv::test {
 
 std::filesystem::path MakeTemporaryDirectory();
+
+/// The names that `folder` holds.
+std::set<std::string> NamesIn(const std::filesystem::path& folder);
 
 /// An empty directory that is the current one for as long as the object lives.
 class ScratchDirectory {
