@@ -32,10 +32,16 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}. This may take some minutes." >&2
-    "${as_root[@]}" apt-get update -qq </dev/null >&2 || true
+    # On a terminal the package manager shows its own progress; a log gets only its errors.
+    local quiet=(-qq) shown=/dev/null
+    if [[ -t 2 ]]; then
+        quiet=()
+        shown=/dev/stderr
+    fi
+    "${as_root[@]}" apt-get update "${quiet[@]}" </dev/null >"$shown" || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null >/dev/null ||
-        fail "The packages could not be installed. $advice"
+        apt-get install -y "${quiet[@]}" --no-install-recommends "${missing[@]}" </dev/null \
+        >"$shown" || fail "The packages could not be installed. $advice"
 }
 
 # Turns the "[12/345]" or "[ 42%]" lines of a build into one line that counts up, or into dots off a terminal.

@@ -395,7 +395,8 @@ TEST_F(RealPlanner, ASaveKeepsTheAccessListAttributesAndLinksOfTheFile) {
         fs::permissions(".", fs::perms::all);
         const Arranged disk(c.mount, c.mount == "true" ? "true" : "umount disk");
         if (!disk.Done()) {
-            skipped.Add(c.what, "this machine cannot mount the folder");
+            skipped.Add(c.what, geteuid() != 0 ? "only root may mount the folder"
+                                               : "this machine cannot mount the folder");
             continue;
         }
         std::optional<Within> station;
