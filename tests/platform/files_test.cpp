@@ -397,6 +397,54 @@ TEST_F(Files, OnANearlyFullCopyOnWriteDiskAFailedSaveLeavesTheOldBytesAndLength)
     EXPECT_EQ(NamesIn("."), (std::set<std::string>{"ZUV2.DAT", "filler"}));
 }
 
+TEST_F(Files, OnACopyOnWriteDiskASaveInPlaceStartsOnlyWithRoomForAllOfIt) {
+    const Arranged disk(MountLoopDisk("mkfs.btrfs -q --mixed", 16), "umount disk");
+    if (!disk.Done()) GTEST_SKIP() << "only root may mount a btrfs image, with btrfs-progs";
+    const Within inside("disk");
+    constexpr std::size_t kSize = 4 << 20;
+    Bytes old = Contents(kSize, 0);
+    Spill("ZUV2.DAT", old);
+    {
+        SCOPED_TRACE("with room to spare");
+        const Arranged linked("ln ZUV2.DAT again", "rm again");
+        old = Contents(kSize, 1);
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", old), IoResult::Ok);
+        EXPECT_TRUE(SlurpBytes("again") == old);
+    }
+    // About a megabyte free, where a save of the same length needs four.
+    Spill("spare", std::string(1 << 20, 's'));
+    sync();
+    TakeUpTheRoom();
+    fs::remove("spare");
+    sync();
+
+    struct Case {
+        std::string what;
+        std::string doing;
+        std::string undoing;
+    };
+    const Case cases[] = {
+        {"a file with a second name", "ln ZUV2.DAT again", "rm again"},
+        {"an append-only folder", "chattr +a .", "chattr -a ."},
+        {"a file that is a mount point of its own", "mount --bind ZUV2.DAT ZUV2.DAT",
+         "umount ZUV2.DAT"},
+        {"a disk without room for a second copy", "true", "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Arranged arranged(c.doing, c.undoing);
+        ASSERT_TRUE(arranged.Done());
+        const std::set<std::string> names = NamesIn(".");
+        NameCauses("ZUV");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Contents(kSize, 2)), IoResult::WriteFault);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "ZUV: ZUV2.DAT: No space left on device\n");
+        EXPECT_TRUE(SlurpBytes("ZUV2.DAT") == old) << "torn";
+        EXPECT_EQ(NamesIn("."), names);
+    }
+}
+
 TEST_F(Files, OnAFullDiskASaveOfTheSameLengthSucceeds) {
     const Arranged disk(MountLoopDisk("mkfs.xfs -q", 300), "umount disk");
     if (!disk.Done()) GTEST_SKIP() << "only root may mount an XFS image, with xfsprogs";
