@@ -358,7 +358,9 @@ Outcome KeepAttributes(const FileDescriptor& file, const fs::path& path) {
         if (fremovexattr(file.Get(), name.c_str()) != 0) return Refusal(errno, true);
         changed = true;
     }
-    for (const auto& [name, value] : wanted) {
+    for (const auto& attribute : wanted) {
+        const std::string& name = attribute.first;
+        const std::string& value = attribute.second;
         const std::optional<std::string> now = ReadGrowing([&](char* data, std::size_t size) {
             return fgetxattr(file.Get(), name.c_str(), data, size);
         });
@@ -664,9 +666,9 @@ Ending Save(const std::string& host_name, std::span<const std::uint8_t> bytes) {
 
 /// Why a save failed, for standard error.
 std::string Reason(const Ending& ending) {
-    const std::string cause = ending.outcome == kNotAFile        ? "not an ordinary file"
-                              : ending.outcome == kHeldElsewhere ? "another program is saving it"
-                                                                 : std::strerror(ending.outcome);
+    std::string cause = ending.outcome == kNotAFile        ? "not an ordinary file"
+                        : ending.outcome == kHeldElsewhere ? "another program is saving it"
+                                                           : std::strerror(ending.outcome);
     if (!ending.damaged) return cause;
     return "damaged: the save failed (" + cause +
            ") and the old contents could not be put back; restore it from a copy";
