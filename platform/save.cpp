@@ -18,6 +18,8 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/causes.h"
 #include "platform/file_descriptor.h"
@@ -344,19 +346,33 @@ Outcome ReadAttributes(const AttributeCalls& calls, Attributes& attributes) {
     return kDone;
 }
 
+/// Whether the temporary's attribute `name` now has `value`, or is gone where `value` is
+/// nothing: a filesystem may say yes to an attribute and keep nothing. One call, into a buffer a
+/// byte longer than the value, which a longer value would not fit.
+Outcome Took(const FileDescriptor& file, const std::string& name, const std::string* value) {
+    std::string now(value != nullptr ? value->size() + 1 : 0, '\0');
+    const ssize_t length = fgetxattr(file.Get(), name.c_str(), now.data(), now.size());
+    if (length < 0) {
+        if (errno == ENODATA) return value == nullptr ? kDone : kCannotKeep;
+        return errno == ERANGE ? kCannotKeep : Refusal(errno, true);
+    }
+    now.resize(static_cast<std::size_t>(length));
+    return value != nullptr && now == *value ? kDone : kCannotKeep;
+}
+
 /// Gives the temporary exactly the extended attributes of the file at `path`, taking away those
-/// that it was given at its creation, as from a default access list of the folder. What it ends
-/// with is read back, since a filesystem may say yes to an attribute and keep nothing.
+/// that it was given at its creation, as from a default access list of the folder. Each change is
+/// read back once they are all made.
 Outcome KeepAttributes(const FileDescriptor& file, const fs::path& path) {
     Attributes wanted;
     if (const Outcome read = ReadAttributes(OfPath(path), wanted); read != kDone) return read;
     std::set<std::string> had;
     if (const Outcome listed = AttributeNames(OfFile(file), had); listed != kDone) return listed;
-    bool changed = false;
+    std::vector<std::pair<const std::string*, const std::string*>> changed;
     for (const std::string& name : had) {
         if (wanted.contains(name)) continue;
         if (fremovexattr(file.Get(), name.c_str()) != 0) return Refusal(errno, true);
-        changed = true;
+        changed.emplace_back(&name, nullptr);
     }
     for (const auto& attribute : wanted) {
         const std::string& name = attribute.first;
@@ -369,12 +385,12 @@ Outcome KeepAttributes(const FileDescriptor& file, const fs::path& path) {
         if (fsetxattr(file.Get(), name.c_str(), value.data(), value.size(), 0) != 0) {
             return Refusal(errno, true);
         }
-        changed = true;
+        changed.emplace_back(&name, &value);
     }
-    if (!changed) return kDone;
-    Attributes made;
-    if (const Outcome read = ReadAttributes(OfFile(file), made); read != kDone) return read;
-    return made == wanted ? kDone : kCannotKeep;
+    for (const auto& [name, value] : changed) {
+        if (const Outcome took = Took(file, *name, value); took != kDone) return took;
+    }
+    return kDone;
 }
 
 /// The mode goes last, since a change of owner clears the set-user-id and set-group-id bits, and
