@@ -173,7 +173,7 @@ bool IsTemporaryOf(std::string_view name, std::string_view target_name) {
     });
 }
 
-enum class Lock { Taken, HeldElsewhere, Unavailable };
+enum class Lock { Taken, HeldElsewhere, Unavailable, Failed };
 
 /// A writer holds a lock on its temporary from its creation until after the rename, and one that
 /// writes in place holds it on the file itself; the host lets it go when the writer ends, however
@@ -185,7 +185,11 @@ Lock TakeLock(const FileDescriptor& file) {
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (fcntl(file.Get(), F_OFD_SETLK, &lock) == 0) return Lock::Taken;
-    return errno == EAGAIN || errno == EACCES ? Lock::HeldElsewhere : Lock::Unavailable;
+    if (errno == EAGAIN || errno == EACCES) return Lock::HeldElsewhere;
+    // A folder that keeps no locks says so; any other failure is the disk's, as one that has gone.
+    const bool kept_none =
+        errno == ENOLCK || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+    return kept_none ? Lock::Unavailable : Lock::Failed;
 }
 
 bool IsSameFile(const struct stat& one, const struct stat& other) {
@@ -243,6 +247,12 @@ Temporary CreateTemporary(const fs::path& target, mode_t mode) {
         // A folder that keeps no locks has no leftovers removed either, so the save goes on
         // unmarked. A cleaner that holds the lock, or has removed the file already, owns the name.
         const Lock lock = TakeLock(temporary.file);
+        if (lock == Lock::Failed) {
+            const int cause = errno;
+            unlink(temporary.path.c_str());
+            errno = cause;
+            return {FileDescriptor(), {}};
+        }
         if (lock != Lock::HeldElsewhere && StillNamedBy(temporary.file, temporary.path)) {
             return temporary;
         }
@@ -508,6 +518,7 @@ Outcome OpenInTurn(const fs::path& target, int creating, FileDescriptor& file) {
             std::this_thread::sleep_for(kTurnPoll);
             lock = TakeLock(file);
         }
+        if (lock == Lock::Failed) return errno;
         if (lock == Lock::HeldElsewhere) return kHeldElsewhere;
         if (StillNamedBy(file, target)) return kDone;
         if (std::chrono::steady_clock::now() >= deadline) return kHeldElsewhere;
