@@ -204,7 +204,8 @@ std::string AllBesideTheBytes(const fs::path& path) {
 }
 
 /// ZUV2.DAT on the failing disk, as the save of a station database meets it: one that is not the
-/// saver's, readable by its group alone, with an attribute and an access list.
+/// saver's, with an attribute and an access list that lets one more user write it. `more` is a
+/// command that gives it what else a case needs.
 class FileOnAFailingDisk {
 public:
     explicit FileOnAFailingDisk(const Bytes& bytes, const std::string& more = "true")
