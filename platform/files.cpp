@@ -67,7 +67,16 @@ FileContents ReadExtent(std::string_view name, const std::function<Extent(std::s
 
 }  // namespace
 
-bool DriveIsGone(int error) { return error == ENOMEDIUM || error == ENODEV || error == ESTALE; }
+bool DriveIsGone(int error) {
+    switch (error) {
+        case ENOMEDIUM:
+        case ENODEV:
+        case ENXIO:
+        case ESTALE:
+        case ENOTCONN: return true;
+        default: return false;
+    }
+}
 
 IoResult WriteError(int error) {
     if (error == EROFS || error == EACCES || error == EPERM) return IoResult::WriteProtected;

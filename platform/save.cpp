@@ -18,6 +18,8 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/causes.h"
 #include "platform/file_descriptor.h"
@@ -60,6 +62,14 @@ constexpr Outcome kCannotKeep = -2;
 /// For a file that another save in place held for longer than a save takes.
 constexpr Outcome kHeldElsewhere = -3;
 
+/// How a save ended, and whether a save in place that failed could not put the file back as it
+/// was, so that the operator must restore it.
+struct Ending {
+    Ending(Outcome outcome, bool damaged = false) : outcome(outcome), damaged(damaged) {}
+    Outcome outcome;
+    bool damaged;
+};
+
 /// A disk without room or files left for a second copy, which may still hold the new contents in
 /// the place of the old.
 bool IsLackOfRoom(Outcome outcome) { return outcome == ENOSPC || outcome == EDQUOT; }
@@ -93,6 +103,26 @@ bool RefusesASecondFile(Outcome outcome) {
 /// Whether a call failed because the disk did, as opposed to a refusal by the host.
 bool MediumFails(int error) { return error == EIO || DriveIsGone(error); }
 
+/// What a failure to give the temporary something that the file has means: that the host refuses
+/// it, for a cause that says so, so that the file is written in place; or, for any other cause,
+/// such as a disk that fails, times out or has gone, or a lack of memory, the cause itself, which
+/// fails the save. A filesystem also refuses an extended attribute for want of room for
+/// attributes, or for its size.
+Outcome Refusal(int error, bool attribute = false) {
+    switch (error) {
+        case EPERM:
+        case EACCES:
+        case EOPNOTSUPP:
+        case ENOSYS:
+        case EINVAL: return kCannotKeep;
+        case ENOSPC:
+        case EDQUOT:
+        case E2BIG:
+        case ERANGE: return attribute ? kCannotKeep : error;
+        default: return error;
+    }
+}
+
 /// All of an open file of about `size` bytes, however long it is by the time it is read.
 bool ReadToEnd(const FileDescriptor& file, std::size_t size, Bytes& bytes) {
     bytes.resize(size + 1);
@@ -109,17 +139,19 @@ bool ReadToEnd(const FileDescriptor& file, std::size_t size, Bytes& bytes) {
     }
 }
 
-/// Writes `bytes` from the file's start, and tells how many of them it wrote: all, unless a write
-/// failed.
-std::size_t WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
+/// Writes `bytes` from the file's start; false with the cause in errno when a write fails. A
+/// write that failed may still have stored some of its bytes.
+bool WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
         const ssize_t count =
             pwrite(file.Get(), &bytes[done], bytes.size() - done, static_cast<off_t>(done));
-        if (count < 0) break;
+        if (count <= 0) {
+            if (count == 0) errno = EIO;
+            return false;
+        }
         done += static_cast<std::size_t>(count);
     }
-    return done;
+    return true;
 }
 
 /// The temporaries of a save of `target` are ".NAME.<number>.tmp" beside it; the number is the
@@ -141,7 +173,7 @@ bool IsTemporaryOf(std::string_view name, std::string_view target_name) {
     });
 }
 
-enum class Lock { Taken, HeldElsewhere, Unavailable };
+enum class Lock { Taken, HeldElsewhere, Unavailable, Failed };
 
 /// A writer holds a lock on its temporary from its creation until after the rename, and one that
 /// writes in place holds it on the file itself; the host lets it go when the writer ends, however
@@ -153,7 +185,11 @@ Lock TakeLock(const FileDescriptor& file) {
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (fcntl(file.Get(), F_OFD_SETLK, &lock) == 0) return Lock::Taken;
-    return errno == EAGAIN || errno == EACCES ? Lock::HeldElsewhere : Lock::Unavailable;
+    if (errno == EAGAIN || errno == EACCES) return Lock::HeldElsewhere;
+    // A folder that keeps no locks says so; any other failure is the disk's, as one that has gone.
+    const bool kept_none =
+        errno == ENOLCK || errno == EINVAL || errno == ENOTSUP || errno == ENOSYS;
+    return kept_none ? Lock::Unavailable : Lock::Failed;
 }
 
 bool IsSameFile(const struct stat& one, const struct stat& other) {
@@ -211,6 +247,12 @@ Temporary CreateTemporary(const fs::path& target, mode_t mode) {
         // A folder that keeps no locks has no leftovers removed either, so the save goes on
         // unmarked. A cleaner that holds the lock, or has removed the file already, owns the name.
         const Lock lock = TakeLock(temporary.file);
+        if (lock == Lock::Failed) {
+            const int cause = errno;
+            unlink(temporary.path.c_str());
+            errno = cause;
+            return {FileDescriptor(), {}};
+        }
         if (lock != Lock::HeldElsewhere && StillNamedBy(temporary.file, temporary.path)) {
             return temporary;
         }
@@ -222,13 +264,15 @@ Temporary CreateTemporary(const fs::path& target, mode_t mode) {
 /// A file that belongs to someone this process cannot give a file to would pass to this process if
 /// it were replaced, and its owner could no longer save it. The owner is read back, as the mode
 /// is, since a folder shared through a filesystem that ignores a change of owner says yes to it.
-bool KeepOwner(const FileDescriptor& file, const struct stat& old) {
-    const auto kept = [&] {
+Outcome KeepOwner(const FileDescriptor& file, const struct stat& old) {
+    const auto kept = [&]() -> Outcome {
         struct stat made {};
-        return fstat(file.Get(), &made) == 0 && made.st_uid == old.st_uid &&
-               made.st_gid == old.st_gid;
+        if (fstat(file.Get(), &made) != 0) return errno;
+        return made.st_uid == old.st_uid && made.st_gid == old.st_gid ? kDone : kCannotKeep;
     };
-    return kept() || (fchown(file.Get(), old.st_uid, old.st_gid) == 0 && kept());
+    if (const Outcome now = kept(); now != kCannotKeep) return now;
+    if (fchown(file.Get(), old.st_uid, old.st_gid) != 0) return Refusal(errno);
+    return kept();
 }
 
 /// What `read` gives into a buffer of the size it asks for, given a null buffer first; it returns
@@ -253,70 +297,110 @@ using Attributes = std::map<std::string, std::string>;
 /// in a file's list of attributes, as NTFS does, so that they are asked for by name as well.
 constexpr const char* kAccessLists[] = {"system.posix_acl_access", "system.posix_acl_default"};
 
-/// The names of the extended attributes of a file, from `list` and from `size`, which gives the
-/// size of one by name; none where the filesystem keeps none.
-std::optional<std::set<std::string>> AttributeNames(
-    const std::function<ssize_t(char*, std::size_t)>& list,
-    const std::function<ssize_t(const char*)>& size) {
-    const std::optional<std::string> names = ReadGrowing(list);
-    if (!names) {
-        if (errno == ENOTSUP) return std::set<std::string>{};
-        return std::nullopt;
-    }
-    std::set<std::string> found;
-    for (std::size_t at = 0; at < names->size(); at = names->find('\0', at) + 1) {
+/// How the extended attributes of one file are read: `list` gives their names as
+/// `listxattr` does, and `get` the value of one by name as `getxattr` does.
+struct AttributeCalls {
+    std::function<ssize_t(char*, std::size_t)> list;
+    std::function<ssize_t(const char*, char*, std::size_t)> get;
+};
+
+AttributeCalls OfPath(const fs::path& path) {
+    return {[&path](char* list, std::size_t size) { return listxattr(path.c_str(), list, size); },
+            [&path](const char* name, char* value, std::size_t size) {
+                return getxattr(path.c_str(), name, value, size);
+            }};
+}
+
+AttributeCalls OfFile(const FileDescriptor& file) {
+    return {[&file](char* list, std::size_t size) { return flistxattr(file.Get(), list, size); },
+            [&file](const char* name, char* value, std::size_t size) {
+                return fgetxattr(file.Get(), name, value, size);
+            }};
+}
+
+/// Whether `error`, from asking for an attribute by name, says only that the file has none such.
+bool IsNoSuchAttribute(int error) {
+    return error == ENODATA || error == ENOTSUP || error == ENOSYS;
+}
+
+/// Gives the names of the extended attributes of a file; none where the filesystem keeps none.
+/// A filesystem that refuses to list them may still keep the access lists, which are asked for by
+/// name; one that has any then cannot be seen in full, and cannot be copied.
+Outcome AttributeNames(const AttributeCalls& calls, std::set<std::string>& found) {
+    const std::optional<std::string> names = ReadGrowing(calls.list);
+    if (!names && errno != ENOTSUP && errno != ENOSYS) return Refusal(errno, true);
+    for (std::size_t at = 0; names && at < names->size(); at = names->find('\0', at) + 1) {
         found.insert(names->c_str() + at);
     }
     for (const char* const name : kAccessLists) {
         if (found.contains(name)) continue;
-        if (size(name) >= 0) {
+        if (calls.get(name, nullptr, 0) >= 0) {
             found.insert(name);
-        } else if (errno != ENODATA && errno != ENOTSUP) {
-            return std::nullopt;
+        } else if (!IsNoSuchAttribute(errno)) {
+            return Refusal(errno, true);
         }
     }
-    return found;
+    return names || found.empty() ? kDone : kCannotKeep;
 }
 
-/// Every extended attribute of the file at `path`: the access list too, as
-/// system.posix_acl_access. Nothing when one of them cannot be read.
-std::optional<Attributes> ReadAttributes(const fs::path& path) {
-    const std::optional<std::set<std::string>> names = AttributeNames(
-        [&](char* list, std::size_t size) { return listxattr(path.c_str(), list, size); },
-        [&](const char* name) { return getxattr(path.c_str(), name, nullptr, 0); });
-    if (!names) return std::nullopt;
-    Attributes attributes;
-    for (const std::string& name : *names) {
-        const std::optional<std::string> value = ReadGrowing([&](char* data, std::size_t size) {
-            return getxattr(path.c_str(), name.c_str(), data, size);
-        });
-        if (!value) return std::nullopt;
+/// Gives every extended attribute of a file: the access list too, as system.posix_acl_access.
+Outcome ReadAttributes(const AttributeCalls& calls, Attributes& attributes) {
+    std::set<std::string> names;
+    if (const Outcome listed = AttributeNames(calls, names); listed != kDone) return listed;
+    for (const std::string& name : names) {
+        const std::optional<std::string> value = ReadGrowing(
+            [&](char* data, std::size_t size) { return calls.get(name.c_str(), data, size); });
+        if (!value) return Refusal(errno, true);
         attributes[name] = *value;
     }
-    return attributes;
+    return kDone;
+}
+
+/// Whether the temporary's attribute `name` now has `value`, or is gone where `value` is
+/// nothing: a filesystem may say yes to an attribute and keep nothing. One call, into a buffer a
+/// byte longer than the value, which a longer value would not fit.
+Outcome Took(const FileDescriptor& file, const std::string& name, const std::string* value) {
+    std::string now(value != nullptr ? value->size() + 1 : 0, '\0');
+    const ssize_t length = fgetxattr(file.Get(), name.c_str(), now.data(), now.size());
+    if (length < 0) {
+        if (errno == ENODATA) return value == nullptr ? kDone : kCannotKeep;
+        return errno == ERANGE ? kCannotKeep : Refusal(errno, true);
+    }
+    now.resize(static_cast<std::size_t>(length));
+    return value != nullptr && now == *value ? kDone : kCannotKeep;
 }
 
 /// Gives the temporary exactly the extended attributes of the file at `path`, taking away those
-/// that it was given at its creation, as from a default access list of the folder.
-bool KeepAttributes(const FileDescriptor& file, const fs::path& path) {
-    const std::optional<Attributes> wanted = ReadAttributes(path);
-    const std::optional<std::set<std::string>> had = AttributeNames(
-        [&](char* list, std::size_t size) { return flistxattr(file.Get(), list, size); },
-        [&](const char* name) { return fgetxattr(file.Get(), name, nullptr, 0); });
-    if (!wanted || !had) return false;
-    for (const std::string& name : *had) {
-        if (!wanted->contains(name) && fremovexattr(file.Get(), name.c_str()) != 0) return false;
+/// that it was given at its creation, as from a default access list of the folder. Each change is
+/// read back once they are all made.
+Outcome KeepAttributes(const FileDescriptor& file, const fs::path& path) {
+    Attributes wanted;
+    if (const Outcome read = ReadAttributes(OfPath(path), wanted); read != kDone) return read;
+    std::set<std::string> had;
+    if (const Outcome listed = AttributeNames(OfFile(file), had); listed != kDone) return listed;
+    std::vector<std::pair<const std::string*, const std::string*>> changed;
+    for (const std::string& name : had) {
+        if (wanted.contains(name)) continue;
+        if (fremovexattr(file.Get(), name.c_str()) != 0) return Refusal(errno, true);
+        changed.emplace_back(&name, nullptr);
     }
-    for (const auto& attribute : *wanted) {
-        const char* const name = attribute.first.c_str();
+    for (const auto& attribute : wanted) {
+        const std::string& name = attribute.first;
         const std::string& value = attribute.second;
-        const std::optional<std::string> now = ReadGrowing(
-            [&](char* data, std::size_t size) { return fgetxattr(file.Get(), name, data, size); });
-        if (now != value && fsetxattr(file.Get(), name, value.data(), value.size(), 0) != 0) {
-            return false;
+        const std::optional<std::string> now = ReadGrowing([&](char* data, std::size_t size) {
+            return fgetxattr(file.Get(), name.c_str(), data, size);
+        });
+        if (!now && !IsNoSuchAttribute(errno)) return Refusal(errno, true);
+        if (now == value) continue;
+        if (fsetxattr(file.Get(), name.c_str(), value.data(), value.size(), 0) != 0) {
+            return Refusal(errno, true);
         }
+        changed.emplace_back(&name, &value);
     }
-    return true;
+    for (const auto& [name, value] : changed) {
+        if (const Outcome took = Took(file, *name, value); took != kDone) return took;
+    }
+    return kDone;
 }
 
 /// The mode goes last, since a change of owner clears the set-user-id and set-group-id bits, and
@@ -325,11 +409,12 @@ bool KeepAttributes(const FileDescriptor& file, const fs::path& path) {
 /// temporary ends with: a filesystem that keeps no modes refuses to set one, even the one that the
 /// file has already. Where the host does not keep a bit for this process, the temporary cannot
 /// stand for the file.
-bool KeepMode(const FileDescriptor& file, const struct stat& old) {
-    fchmod(file.Get(), old.st_mode & kKeptModeBits);
+Outcome KeepMode(const FileDescriptor& file, const struct stat& old) {
+    const Outcome set = fchmod(file.Get(), old.st_mode & kKeptModeBits) == 0 ? kDone : errno;
+    if (set != kDone && Refusal(set) != kCannotKeep) return set;
     struct stat made {};
-    return fstat(file.Get(), &made) == 0 &&
-           (made.st_mode & kKeptModeBits) == (old.st_mode & kKeptModeBits);
+    if (fstat(file.Get(), &made) != 0) return errno;
+    return (made.st_mode & kKeptModeBits) == (old.st_mode & kKeptModeBits) ? kDone : kCannotKeep;
 }
 
 /// The inode flags of an open file; none where its filesystem keeps none, nothing where they
@@ -352,32 +437,37 @@ struct Replaced {
 /// the folder; nothing to do where neither has any, which needs no call for a file on a
 /// filesystem without flags or in a folder without them. They are set on the empty temporary, since
 /// some of them only take effect on a file without contents.
-bool KeepFlags(const FileDescriptor& file, unsigned wanted, unsigned folder_flags) {
-    if (((wanted | folder_flags) & kCarriedFlags) == 0) return true;
+Outcome KeepFlags(const FileDescriptor& file, unsigned wanted, unsigned folder_flags) {
+    if (((wanted | folder_flags) & kCarriedFlags) == 0) return kDone;
     std::optional<unsigned> flags = Flags(file);
-    if (!flags) return false;
-    if ((*flags & kCarriedFlags) == wanted) return true;
+    if (!flags) return errno;
+    if ((*flags & kCarriedFlags) == wanted) return kDone;
     int changed = static_cast<int>((*flags & ~kCarriedFlags) | wanted);
-    if (ioctl(file.Get(), FS_IOC_SETFLAGS, &changed) != 0) return false;
+    if (ioctl(file.Get(), FS_IOC_SETFLAGS, &changed) != 0) return Refusal(errno);
     // A filesystem may pass over a flag that it does not keep.
     flags = Flags(file);
-    return flags && (*flags & kCarriedFlags) == wanted;
+    if (!flags) return errno;
+    return (*flags & kCarriedFlags) == wanted ? kDone : kCannotKeep;
 }
 
 /// Makes the temporary hold `bytes` and all that the file `old` has beside its bytes, in the order
 /// that keeps each: the flags first, on the empty file; the owner, whose change would clear what
 /// comes after it; the bytes, whose writing would clear a capability; the extended attributes; the
-/// mode. A failure to give it what the file has is the host's refusal, unless the disk failed.
+/// mode. The first step that fails ends it, and its cause is the outcome.
 Outcome FillTemporary(const FileDescriptor& file, std::span<const std::uint8_t> bytes,
                       const Replaced* old, unsigned folder_flags) {
-    errno = 0;
-    if (old != nullptr &&
-        !(KeepFlags(file, old->flags, folder_flags) && KeepOwner(file, old->status))) {
-        return MediumFails(errno) ? errno : kCannotKeep;
+    if (old != nullptr) {
+        if (const Outcome flags = KeepFlags(file, old->flags, folder_flags); flags != kDone) {
+            return flags;
+        }
+        if (const Outcome owner = KeepOwner(file, old->status); owner != kDone) return owner;
     }
-    if (WriteAll(file, bytes) != bytes.size()) return errno;
-    if (old != nullptr && !(KeepAttributes(file, old->path) && KeepMode(file, old->status))) {
-        return MediumFails(errno) ? errno : kCannotKeep;
+    if (!WriteAll(file, bytes)) return errno;
+    if (old != nullptr) {
+        if (const Outcome attributes = KeepAttributes(file, old->path); attributes != kDone) {
+            return attributes;
+        }
+        if (const Outcome mode = KeepMode(file, old->status); mode != kDone) return mode;
     }
     return fsync(file.Get()) == 0 ? kDone : errno;
 }
@@ -395,20 +485,22 @@ bool Reserve(const FileDescriptor& file, std::size_t length, std::size_t size) {
 }
 
 /// Gives the file `length` bytes. One that has them already is left alone, since FAT through FUSE
-/// refuses to set a length, even the one the file has, except to cut it.
+/// refuses to set a length, even the one the file has, except to cut it; one whose length cannot
+/// be read is given it all the same.
 bool SetLength(const FileDescriptor& file, std::size_t length) {
     struct stat now {};
-    return fstat(file.Get(), &now) == 0 && (static_cast<std::size_t>(now.st_size) == length ||
-                                            ftruncate(file.Get(), static_cast<off_t>(length)) == 0);
+    return (fstat(file.Get(), &now) == 0 && static_cast<std::size_t>(now.st_size) == length) ||
+           ftruncate(file.Get(), static_cast<off_t>(length)) == 0;
 }
 
-/// Puts the `old` contents back over the `changed` bytes at the start of a file that a save in
-/// place failed to write, and its old length whatever else fails, since a reserved growth would
-/// otherwise stay as zeros after the old bytes.
-void PutBack(const FileDescriptor& file, const Bytes& old, std::size_t changed) {
-    WriteAll(file, std::span(old).first(std::min(changed, old.size())));
-    SetLength(file, old.size());
-    fsync(file.Get());
+/// Puts a file that a save in place failed to write back as it was, and tells whether that went
+/// through. Once any write was tried, all of the `old` bytes go back, since a write that failed
+/// may have stored part of what it was given; then the old length, whatever else fails, since a
+/// reserved growth or the shorter new contents would otherwise be left after the old bytes.
+bool PutBack(const FileDescriptor& file, const Bytes& old, bool written) {
+    const bool bytes_back = !written || WriteAll(file, old);
+    const bool length_back = SetLength(file, old.size());
+    return fsync(file.Get()) == 0 && bytes_back && length_back;
 }
 
 /// Opens the file for a save in place and waits for its turn: saves in place of one file take
@@ -426,18 +518,81 @@ Outcome OpenInTurn(const fs::path& target, int creating, FileDescriptor& file) {
             std::this_thread::sleep_for(kTurnPoll);
             lock = TakeLock(file);
         }
+        if (lock == Lock::Failed) return errno;
         if (lock == Lock::HeldElsewhere) return kHeldElsewhere;
         if (StillNamedBy(file, target)) return kDone;
         if (std::chrono::steady_clock::now() >= deadline) return kHeldElsewhere;
     }
 }
 
+/// Whether the disk of an open file copies every block that is written to it, so that writing the
+/// file where it stands needs room for all of the new contents beside the old, and a disk that
+/// runs out halfway leaves no room to put the old bytes back either. Btrfs and bcachefs copy
+/// unless the file is marked to be written in place; ZFS always copies.
+Outcome Copies(const FileDescriptor& file, const struct statfs& disk, bool& copies) {
+    constexpr decltype(statfs::f_type) kBcachefs = 0xca451a4e;
+    constexpr decltype(statfs::f_type) kZfs = 0x2fc12fc1;
+    copies = disk.f_type == kZfs;
+    if (disk.f_type != BTRFS_SUPER_MAGIC && disk.f_type != kBcachefs) return kDone;
+    const std::optional<unsigned> flags = Flags(file);
+    if (!flags) return errno;
+    copies = (*flags & FS_NOCOW_FL) == 0;
+    return kDone;
+}
+
+/// Whether free blocks of the disk of an open file, flushed first so that they count what was
+/// written lately, hold `size` new bytes with room to spare for the disk's own records of them:
+/// the checksums and the extents, which a disk that copies what it writes copies as well.
+Outcome FreeBlocksHold(const FileDescriptor& file, std::size_t size) {
+    constexpr std::uintmax_t kRecordsPart = 16;
+    constexpr std::uintmax_t kRecordsFloor = 1 << 20;
+    struct statfs disk {};
+    if (syncfs(file.Get()) != 0 || fstatfs(file.Get(), &disk) != 0) return errno;
+    const auto block =
+        static_cast<std::uintmax_t>(disk.f_frsize != 0 ? disk.f_frsize : disk.f_bsize);
+    const std::uintmax_t wanted = size + size / kRecordsPart + kRecordsFloor;
+    return disk.f_bavail >= (wanted + block - 1) / block ? kDone : ENOSPC;
+}
+
+/// Whether the disk has room to write `size` bytes over an open file of `length` bytes where it
+/// stands. On most disks the growth alone needs room, which `Reserve` makes. A disk that copies
+/// what it writes needs room for all of the new contents beside the old: a temporary that found
+/// no room (`cause`) says already that there is none, and otherwise the room is reserved past the
+/// file's end, where its contents do not see it, and given back for the write to use. Its free
+/// blocks are no measure: a full btrfs still counts megabytes that it keeps for itself. Where the
+/// disk cannot reserve, the free blocks are the best that there is. A disk that another program
+/// fills between this and the write leaves the failure to the put-back, which says when it fails.
+Outcome RoomToRewrite(const FileDescriptor& file, std::size_t length, std::size_t size,
+                      Outcome cause) {
+    struct statfs disk {};
+    if (fstatfs(file.Get(), &disk) != 0) return errno;
+    bool copies = false;
+    if (const Outcome looked = Copies(file, disk, copies); looked != kDone || !copies) {
+        return looked;
+    }
+    if (IsLackOfRoom(cause)) return cause;
+    if (size == 0) return kDone;
+    const auto block = static_cast<std::size_t>(disk.f_bsize > 0 ? disk.f_bsize : 1);
+    const auto end = static_cast<off_t>((length + block - 1) / block * block);
+    const Outcome held =
+        fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, end, static_cast<off_t>(size)) == 0 ? kDone
+                                                                                       : errno;
+    if (held == EOPNOTSUPP || held == ENOSYS) return FreeBlocksHold(file, size);
+    // A reserve that failed may still have taken part of the room.
+    const Outcome given_back = fallocate(file.Get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE,
+                                         end, static_cast<off_t>(size)) == 0
+                                   ? kDone
+                                   : errno;
+    return held != kDone ? held : given_back;
+}
+
 /// For a file that cannot be replaced, or a new one in a folder that lets a temporary be made but
-/// not removed (`creating` is O_CREAT then). The old contents are kept in memory and room for the
-/// new ones is made first, so that a failure leaves the file as it was, length included; only a
-/// kill in the middle can leave part of each.
-Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes,
-                     int creating = 0) {
+/// not removed (`creating` is O_CREAT then); `cause` is why the file could not be replaced, if
+/// that was tried. The old contents are kept in memory and room for the new ones is made first,
+/// so that a failure leaves the file as it was, length included; only a kill in the middle can
+/// leave part of each. A failure that cannot put the file back says that it is damaged.
+Ending WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes, int creating = 0,
+                    Outcome cause = kDone) {
     FileDescriptor file;
     if (const Outcome turn = OpenInTurn(target, creating, file); turn != kDone) return turn;
     struct stat status {};
@@ -445,29 +600,16 @@ Outcome WriteInPlace(const fs::path& target, std::span<const std::uint8_t> bytes
     if (!S_ISREG(status.st_mode)) return kNotAFile;
     Bytes old;
     if (!ReadToEnd(file, static_cast<std::size_t>(status.st_size), old)) return errno;
-    std::size_t changed = 0;
-    if (Reserve(file, old.size(), bytes.size())) {
-        changed = WriteAll(file, bytes);
-        if (changed == bytes.size() && SetLength(file, bytes.size()) && fsync(file.Get()) == 0) {
-            return kDone;
-        }
+    if (const Outcome room = RoomToRewrite(file, old.size(), bytes.size(), cause); room != kDone) {
+        return room;
+    }
+    const bool reserved = Reserve(file, old.size(), bytes.size());
+    if (reserved && WriteAll(file, bytes) && SetLength(file, bytes.size()) &&
+        fsync(file.Get()) == 0) {
+        return kDone;
     }
     const Outcome error = errno;
-    PutBack(file, old, changed);
-    return error;
-}
-
-/// Where the disk has no room for a second copy, the file itself holds the new contents only if
-/// its blocks are written where they stand: on a filesystem that copies every block it writes,
-/// unless the file is marked to be written in place, the write would run out of room halfway and
-/// tear the file. Btrfs and bcachefs copy unless the file is so marked; ZFS always copies.
-bool OverwritesInPlace(const fs::path& target, const Replaced& old) {
-    constexpr decltype(statfs::f_type) kBcachefs = 0xca451a4e;
-    constexpr decltype(statfs::f_type) kZfs = 0x2fc12fc1;
-    struct statfs disk {};
-    if (statfs(target.c_str(), &disk) != 0 || disk.f_type == kZfs) return false;
-    const bool copies = disk.f_type == BTRFS_SUPER_MAGIC || disk.f_type == kBcachefs;
-    return !copies || (old.flags & FS_NOCOW_FL) != 0;
+    return {error, !PutBack(file, old, reserved)};
 }
 
 /// What a file that is to be replaced has that the replacement must be given; nothing where the
@@ -482,39 +624,56 @@ std::optional<Replaced> LookAt(const fs::path& target, const struct stat& status
     return Replaced{target, status, *flags & kCarriedFlags};
 }
 
-Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) {
+/// Looks at what `target` names, as `look` (lstat or stat) does, and tells whether there is a
+/// file there. Only a name that leads nowhere says that there is none: a look that fails for any
+/// other cause fails the save, since a file that is there but cannot be seen would be replaced by
+/// one that has nothing of what it had.
+Outcome Look(int (*look)(const char*, struct stat*), const fs::path& target, struct stat& status,
+             bool& exists) {
+    exists = look(target.c_str(), &status) == 0;
+    return exists || errno == ENOENT ? kDone : errno;
+}
+
+Ending Save(const std::string& host_name, std::span<const std::uint8_t> bytes) {
     fs::path target = fs::path(".") / host_name;
     struct stat status {};
-    bool existed = lstat(target.c_str(), &status) == 0;
+    bool existed = false;
+    if (const Outcome looked = Look(lstat, target, status, existed); looked != kDone) return looked;
     // Through a link it is the file behind the link that is replaced, in the folder it is in.
     if (existed && S_ISLNK(status.st_mode)) {
         std::error_code error;
         target = fs::weakly_canonical(target, error);
         if (error) return error.value();
-        existed = stat(target.c_str(), &status) == 0;
+        if (const Outcome looked = Look(stat, target, status, existed); looked != kDone) {
+            return looked;
+        }
     }
     if (existed && !S_ISREG(status.st_mode)) return kNotAFile;
     if (existed && (status.st_mode & kAnyWriteBit) == 0) return EACCES;
     if (existed && access(target.c_str(), W_OK) != 0) return errno;
     if (existed && status.st_nlink > 1) return WriteInPlace(target, bytes);
 
+    // A folder that this process may not read is taken to have no flags.
     const FileDescriptor folder(
         open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const unsigned folder_flags = folder ? Flags(folder).value_or(0) : 0;
+    if (!folder && errno != EACCES) return errno;
+    const std::optional<unsigned> flags_of_folder = folder ? Flags(folder) : 0U;
+    if (!flags_of_folder) return errno;
+    const unsigned folder_flags = *flags_of_folder;
     // A temporary in a folder that lets names be made but not removed would stay for ever.
     if ((folder_flags & FS_APPEND_FL) != 0) return WriteInPlace(target, bytes, O_CREAT);
     const std::optional<Replaced> old =
         existed ? LookAt(target, status) : std::optional<Replaced>();
-    if (existed && !old) return RefusesASecondFile(errno) ? WriteInPlace(target, bytes) : errno;
+    if (existed && !old) {
+        const Outcome cause = errno;
+        return RefusesASecondFile(cause) ? WriteInPlace(target, bytes, 0, cause) : cause;
+    }
 
-    const auto in_place = [&](Outcome cause, bool refused) {
-        return existed && refused && (!IsLackOfRoom(cause) || OverwritesInPlace(target, *old));
-    };
     RemoveLeftovers(target);
     const Temporary temporary = CreateTemporary(target, existed ? kOwnerOnly : kNewFileMode);
     if (!temporary.file) {
         const Outcome cause = errno;
-        return in_place(cause, RefusesASecondFile(cause)) ? WriteInPlace(target, bytes) : cause;
+        return existed && RefusesASecondFile(cause) ? WriteInPlace(target, bytes, 0, cause) : cause;
     }
     Outcome outcome = FillTemporary(temporary.file, bytes, old ? &*old : nullptr, folder_flags);
     // Of the failures to write and flush the temporary, only a disk without room for a second copy
@@ -525,28 +684,34 @@ Outcome Save(const std::string& host_name, std::span<const std::uint8_t> bytes) 
         refused = RefusesASecondFile(outcome);
     }
     if (outcome != kDone) unlink(temporary.path.c_str());
-    if (outcome != kDone && in_place(outcome, refused)) return WriteInPlace(target, bytes);
-    if (outcome == kDone && folder) fsync(folder.Get());
+    if (outcome != kDone && existed && refused) return WriteInPlace(target, bytes, 0, outcome);
+    // The new name lasts only once the folder is flushed; a folder that cannot be flushed at all
+    // keeps it as well as it can.
+    if (outcome == kDone && folder && fsync(folder.Get()) != 0 && MediumFails(errno)) return errno;
     return outcome;
 }
 
 /// Why a save failed, for standard error.
-std::string Reason(Outcome outcome) {
-    if (outcome == kNotAFile) return "not an ordinary file";
-    if (outcome == kHeldElsewhere) return "another program is saving it";
-    return std::strerror(outcome);
+std::string Reason(const Ending& ending) {
+    std::string cause = ending.outcome == kNotAFile        ? "not an ordinary file"
+                        : ending.outcome == kHeldElsewhere ? "another program is saving it"
+                                                           : std::strerror(ending.outcome);
+    if (!ending.damaged) return cause;
+    return "damaged: the save failed (" + cause +
+           ") and the old contents could not be put back; restore it from a copy";
 }
 
 }  // namespace
 
 IoResult ReplaceFile(std::string_view name, std::span<const std::uint8_t> bytes) {
     const std::string host_name = HostName(name);
-    const Outcome outcome = Save(host_name, bytes);
+    const Ending ending = Save(host_name, bytes);
+    const Outcome outcome = ending.outcome;
     if (outcome == kDone) {
         ForgetSaveFailure(host_name);
         return IoResult::Ok;
     }
-    TellSaveFailure(host_name, Reason(outcome));
+    TellSaveFailure(host_name, Reason(ending));
     if (outcome == kNotAFile) return IoResult::WriteFault;
     // A drive that is busy for a while is as good as not ready.
     return outcome == kHeldElsewhere ? IoResult::NotReady : WriteError(outcome);

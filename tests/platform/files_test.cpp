@@ -14,6 +14,7 @@
 #include "tests/support/disks.h"
 #include "tests/support/machine_test.h"
 #include "tests/support/other_saves.h"
+#include "tests/support/real_program.h"
 
 namespace zuv::test {
 namespace {
@@ -195,6 +196,187 @@ TEST_F(Files, OnADiskThatFailsAreLeftOldOrNewAndWhole) {
     EXPECT_LT(saved, 30) << "the pattern failed no save";
 }
 
+/// What a file has beside its bytes: its inode and names, owner, mode, attributes and access list,
+/// which a failed save and a save in place both leave as they were.
+std::string AllBesideTheBytes(const fs::path& path) {
+    return OutputOf("stat -c '%i %h %u:%g %a' " + path.string() +
+                    " && getfattr -d -m - --absolute-names " + path.string());
+}
+
+/// ZUV2.DAT on the failing disk, as the save of a station database meets it: one that is not the
+/// saver's, with an attribute and an access list that lets one more user write it. `more` is a
+/// command that gives it what else a case needs.
+class FileOnAFailingDisk {
+public:
+    explicit FileOnAFailingDisk(const Bytes& bytes, const std::string& more = "true")
+        : medium_("../disk.files/ZUV2.DAT") {
+        Spill(medium_, bytes);
+        const std::string path = medium_.string();
+        EXPECT_EQ(std::system(("chown 1234:1235 " + path + " && chmod 640 " + path +
+                               " && setfattr -n user.k -v kept " + path +
+                               " && setfacl -m u:65534:rw,g::r " + path + " && " + more)
+                                  .c_str()),
+                  0);
+        beside_ = AllBesideTheBytes(medium_);
+        NameCauses("ZUV");
+    }
+
+    const fs::path& Medium() const { return medium_; }
+    /// What the file had beside its bytes when it was made.
+    const std::string& Beside() const { return beside_; }
+
+private:
+    fs::path medium_;
+    std::string beside_;
+};
+
+TEST_F(Files, AFailedSaveInPlacePutsBackTheWholeOldFile) {
+    const FailingDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "only root may mount a disk through FUSE";
+    const Within inside("disk");
+    struct Case {
+        std::string what;
+        std::size_t old_size;
+        std::size_t new_size;
+        std::string rules;
+        std::string told;
+    };
+    const Case cases[] = {
+        // As a network disk whose server wrote and then timed out.
+        {"a write that stores half of its bytes and then fails", 5'000, 5'000, "write h.*",
+         "ZUV: ZUV2.DAT: Input/output error\n"},
+        {"a shorter file whose flush fails", 300'000, 2'000, "fsync x.*",
+         "ZUV: ZUV2.DAT: Input/output error\n"},
+        {"a put-back that fails as well", 5'000, 5'000, "write hx*",
+         "ZUV: ZUV2.DAT: damaged: the save failed (Input/output error) and the old contents could "
+         "not be put back; restore it from a copy\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes old = Contents(c.old_size, 0);
+        // Its second name has it written in place.
+        const FileOnAFailingDisk file(old, "ln -f ../disk.files/ZUV2.DAT ../disk.files/again");
+        disk.Fail(c.rules);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Contents(c.new_size, 1)), IoResult::WriteFault);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.told);
+        disk.Fail("");
+        if (c.told.find("damaged") == std::string::npos) {
+            const Bytes now = SlurpBytes(file.Medium());
+            EXPECT_EQ(now.size(), old.size());
+            EXPECT_TRUE(now == old) << "torn";
+        }
+        EXPECT_EQ(AllBesideTheBytes(file.Medium()), file.Beside());
+    }
+}
+
+TEST_F(Files, ASaveThatCannotLookAtItsFileLeavesIt) {
+    constexpr const char* kLinked =
+        "mv ../disk.files/ZUV2.DAT ../disk.files/kept && ln -s kept ../disk.files/ZUV2.DAT";
+    const FailingDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "only root may mount a disk through FUSE";
+    const Within inside("disk");
+    struct Case {
+        std::string what;
+        std::string rules;
+        std::string told;
+        std::string link = "true";  ///< a command that puts a link in front of the file
+    };
+    const Case cases[] = {
+        {"a look that fails", "getattr:ZUV2.DAT x.*", "Input/output error"},
+        {"a look that times out", "getattr:ZUV2.DAT x.* ETIMEDOUT", "Connection timed out"},
+        {"a link to a file that cannot be looked at", "getattr:kept x*", "Input/output error",
+         kLinked},
+        // Resolving the link looks at the file three times, and then it is looked at itself.
+        {"a file behind a link that cannot be looked at once the link is resolved",
+         "getattr:kept ...x.*", "Input/output error", kLinked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all("../disk.files");
+        fs::create_directory("../disk.files");
+        const Bytes old = Contents(3'000, 0);
+        const FileOnAFailingDisk file(old, c.link);
+        const fs::path behind = fs::canonical(file.Medium());
+        const std::string beside = AllBesideTheBytes(behind);
+        const std::set<std::string> names = NamesIn(".");
+        disk.Fail(c.rules);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Contents(3'000, 1)), IoResult::WriteFault);
+        const std::string told = ::testing::internal::GetCapturedStderr();
+        disk.Fail("");
+        EXPECT_THAT(told, ::testing::HasSubstr(c.told));
+        EXPECT_TRUE(SlurpBytes(behind) == old);
+        EXPECT_EQ(AllBesideTheBytes(behind), beside);
+        EXPECT_EQ(NamesIn("."), names);
+    }
+}
+
+TEST_F(Files, ACauseThatIsNoRefusalFailsTheSaveAndIsToldAsItCame) {
+    const FailingDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "only root may mount a disk through FUSE";
+    const Within inside("disk");
+    struct Case {
+        std::string rules;
+        IoResult result;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"setxattr x ETIMEDOUT", IoResult::WriteFault, "Connection timed out"},
+        {"setxattr x EAGAIN", IoResult::WriteFault, "Resource temporarily unavailable"},
+        {"setxattr x EINTR", IoResult::WriteFault, "Interrupted system call"},
+        {"setxattr x ENOMEM", IoResult::WriteFault, "Cannot allocate memory"},
+        {"setxattr x EFBIG", IoResult::WriteFault, "File too large"},
+        {"chown x ETIMEDOUT", IoResult::WriteFault, "Connection timed out"},
+        // A drive that has gone is not ready, as the screens say.
+        {"setxattr x ENOTCONN", IoResult::NotReady, "Transport endpoint is not connected"},
+        {"chown x ENXIO", IoResult::NotReady, "No such device or address"},
+        // Reading the file's own attributes fails first, and the temporary then has none.
+        {"getxattr:ZUV2.DAT x", IoResult::WriteFault, "Input/output error"},
+    };
+    const Bytes old = Contents(3'000, 0);
+    const FileOnAFailingDisk file(old);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rules);
+        NameCauses("ZUV");
+        disk.Fail(c.rules);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Contents(3'000, 1)), c.result);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ZUV: ZUV2.DAT: " + c.told + "\n");
+        disk.Fail("");
+        EXPECT_TRUE(SlurpBytes(file.Medium()) == old) << "written in place";
+        EXPECT_EQ(AllBesideTheBytes(file.Medium()), file.Beside());
+        EXPECT_EQ(NamesIn("."), std::set<std::string>{"ZUV2.DAT"});
+    }
+}
+
+TEST_F(Files, WhatATemporaryCannotBeGivenInFullHasTheFileWrittenInPlace) {
+    const FailingDisk disk;
+    if (!disk.Mounted()) GTEST_SKIP() << "only root may mount a disk through FUSE";
+    const Within inside("disk");
+    const std::string cases[] = {
+        "setxattr x EPERM",
+        "setxattr x ENOSPC",
+        "chown x EPERM",
+        // The access list is still asked for by name, and then the other attributes cannot be
+        // known.
+        "listxattr x* EOPNOTSUPP",
+        // As a passthrough that answers yes and keeps nothing.
+        "setxattr y*",
+    };
+    const FileOnAFailingDisk file(Contents(3'000, 0));
+    for (const std::string& rules : cases) {
+        SCOPED_TRACE(rules);
+        const Bytes contents = Contents(3'000, static_cast<int>(&rules - cases) + 1);
+        disk.Fail(rules);
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", contents), IoResult::Ok);
+        disk.Fail("");
+        EXPECT_TRUE(SlurpBytes(file.Medium()) == contents);
+        EXPECT_EQ(AllBesideTheBytes(file.Medium()), file.Beside());
+        EXPECT_EQ(NamesIn("."), std::set<std::string>{"ZUV2.DAT"});
+    }
+}
+
 TEST_F(Files, OnANearlyFullCopyOnWriteDiskAFailedSaveLeavesTheOldBytesAndLength) {
     const Arranged disk(MountLoopDisk("mkfs.btrfs -q --mixed", 16), "umount disk");
     if (!disk.Done()) GTEST_SKIP() << "only root may mount a btrfs image, with btrfs-progs";
@@ -214,6 +396,54 @@ TEST_F(Files, OnANearlyFullCopyOnWriteDiskAFailedSaveLeavesTheOldBytesAndLength)
     EXPECT_EQ(now.size(), ok ? longer.size() : old.size());
     EXPECT_TRUE(now == (ok ? longer : old)) << (ok ? "not the new contents" : "torn");
     EXPECT_EQ(NamesIn("."), (std::set<std::string>{"ZUV2.DAT", "filler"}));
+}
+
+TEST_F(Files, OnACopyOnWriteDiskASaveInPlaceStartsOnlyWithRoomForAllOfIt) {
+    const Arranged disk(MountLoopDisk("mkfs.btrfs -q --mixed", 16), "umount disk");
+    if (!disk.Done()) GTEST_SKIP() << "only root may mount a btrfs image, with btrfs-progs";
+    const Within inside("disk");
+    constexpr std::size_t kSize = 4 << 20;
+    Bytes old = Contents(kSize, 0);
+    Spill("ZUV2.DAT", old);
+    {
+        SCOPED_TRACE("with room to spare");
+        const Arranged linked("ln ZUV2.DAT again", "rm again");
+        old = Contents(kSize, 1);
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", old), IoResult::Ok);
+        EXPECT_TRUE(SlurpBytes("again") == old);
+    }
+    // About a megabyte free, where a save of the same length needs four.
+    Spill("spare", std::string(1 << 20, 's'));
+    sync();
+    TakeUpTheRoom();
+    fs::remove("spare");
+    sync();
+
+    struct Case {
+        std::string what;
+        std::string doing;
+        std::string undoing;
+    };
+    const Case cases[] = {
+        {"a file with a second name", "ln ZUV2.DAT again", "rm again"},
+        {"an append-only folder", "chattr +a .", "chattr -a ."},
+        {"a file that is a mount point of its own", "mount --bind ZUV2.DAT ZUV2.DAT",
+         "umount ZUV2.DAT"},
+        {"a disk without room for a second copy", "true", "true"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Arranged arranged(c.doing, c.undoing);
+        ASSERT_TRUE(arranged.Done());
+        const std::set<std::string> names = NamesIn(".");
+        NameCauses("ZUV");
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ReplaceFile("ZUV2.DAT", Contents(kSize, 2)), IoResult::WriteFault);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+                  "ZUV: ZUV2.DAT: No space left on device\n");
+        EXPECT_TRUE(SlurpBytes("ZUV2.DAT") == old) << "torn";
+        EXPECT_EQ(NamesIn("."), names);
+    }
 }
 
 TEST_F(Files, OnAFullDiskASaveOfTheSameLengthSucceeds) {

@@ -26,7 +26,11 @@ FailingDisk::FailingDisk()
                     pattern_.string()),
              "umount disk") {}
 
-void FailingDisk::FailWrites(std::string_view pattern) const { Spill(pattern_, pattern); }
+void FailingDisk::Fail(std::string_view rules) const { Spill(pattern_, rules); }
+
+void FailingDisk::FailWrites(std::string_view pattern) const {
+    Fail("write " + std::string(pattern));
+}
 
 std::string MountLoopDisk(const std::string& make, int megabytes) {
     return AsRoot("truncate -s " + std::to_string(megabytes) + "M disk.img && " + make +

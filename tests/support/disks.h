@@ -11,18 +11,24 @@
 
 namespace zuv::test {
 
-/// The folder "disk.files" seen again through FUSE, where the writes that `FailWrites` picks
-/// fail, mounted on "disk" for as long as the object lives.
+/// The folder "disk.files" seen again through FUSE, where the calls that `Fail` picks fail,
+/// mounted on "disk" for as long as the object lives.
 class FailingDisk {
 public:
     FailingDisk();
 
     bool Mounted() const { return mount_.Done(); }
 
-    /// Which of the writes from now on fail, one character for each: "." passes and "x" fails
-    /// with an input/output error. The pattern repeats, unless it ends in "*", which repeats the
-    /// character before it: "x.x*" fails the first write, lets the second through and fails the
-    /// rest.
+    /// Which of the calls from now on fail, given as rules of failing_disk.py, one a line: a call,
+    /// perhaps with the one file it is for, and a pattern with one character for each such call,
+    /// perhaps with an error other than an input/output error. "." passes, "x" fails, "h" stores
+    /// half of a write and then fails, "y" says yes and does nothing; the pattern repeats, unless
+    /// it ends in "*", which repeats the character before it. "write x.x*" fails the first write,
+    /// lets the second through and fails the rest; "getattr:ZUV2.DAT x ETIMEDOUT" fails the next
+    /// look at ZUV2.DAT with a timeout.
+    void Fail(std::string_view rules) const;
+
+    /// As `Fail`, for the writes alone.
     void FailWrites(std::string_view pattern) const;
 
 private:

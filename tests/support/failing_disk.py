@@ -1,13 +1,23 @@
-"""A disk that fails the writes it is told to: the folder ROOT, seen again at MOUNT_POINT.
+"""A disk that fails the calls it is told to: the folder ROOT, seen again at MOUNT_POINT.
 
     failing_disk.py ROOT MOUNT_POINT CONTROL
 
-CONTROL is a file that tells, one character for each write that reaches the disk, which of them
-fail: "." for one that passes and "x" for one that fails with an input/output error. The pattern
-repeats from its start, unless it ends in "*", which repeats the character before it for ever:
-"..x" fails every third write, and ".x*" lets one write through and fails all the others. A file
-that is missing or empty fails none. The count starts again whenever CONTROL changes, and the disk
-stays mounted, in the background, until it is unmounted.
+CONTROL is a file of rules, one a line: "CALL PATTERN", or "CALL PATTERN ERROR", where CALL is
+one of the calls below, such as "write", "fsync", "getattr" or "setxattr", perhaps followed by ":"
+and the name of the one file that the rule is for ("getattr:ZUV2.DAT"), and ERROR names the error
+that a failing call gives (EIO unless another is named, such as ETIMEDOUT). The pattern has one
+character for each such call that reaches the disk:
+
+    .  the call passes
+    x  it fails
+    h  a write stores the first half of its bytes and then fails
+    y  the call says yes and does nothing
+
+The pattern repeats from its start, unless it ends in "*", which repeats the character before it
+for ever: "..x" fails every third call, and ".x*" lets one through and fails all the others. A
+call that no rule names passes, and so does every call while CONTROL is missing or empty. The
+counts start again whenever CONTROL changes, and the disk stays mounted, in the background, until
+it is unmounted. The kernel keeps nothing that it looked up, so that every look reaches the disk.
 """
 
 import errno
@@ -17,35 +27,57 @@ import sys
 from fusepy import FUSE, FuseOSError, Operations
 
 
-def fails(pattern, number):
-    """Whether the write `number`, counted from 0, fails under `pattern`."""
+def outcome(pattern, number):
+    """What the call `number`, counted from 0, does under `pattern`: one of ".xhy"."""
     if pattern.endswith("*"):
         pattern = pattern[:-1]
         if number >= len(pattern):
-            return pattern[-1:] == "x"
-    return bool(pattern) and pattern[number % len(pattern)] == "x"
+            return pattern[-1:] or "."
+    return pattern[number % len(pattern)] if pattern else "."
+
+
+class Rule:
+    def __init__(self, line):
+        words = line.split()
+        self.call, _, self.name = words[0].partition(":")
+        self.pattern = words[1]
+        self.error = getattr(errno, words[2]) if len(words) > 2 else errno.EIO
+        self.count = 0
+
+    def applies(self, call, path):
+        return call == self.call and (not self.name or os.path.basename(path) == self.name)
 
 
 class FailingDisk(Operations):
     def __init__(self, root, control):
         self.root = root
         self.control = control
-        self.pattern = ""
-        self.writes = 0
+        self.text = ""
+        self.rules = []
 
     def _path(self, path):
         return os.path.join(self.root, path.lstrip("/"))
 
-    def _next_write_fails(self):
+    def _next(self, call, path):
+        """What this call does: "." passes, "h" stores half, "y" does nothing; raises to fail."""
         try:
             with open(self.control, encoding="ascii") as control:
-                pattern = control.read().strip()
+                text = control.read()
         except FileNotFoundError:
-            pattern = ""
-        if pattern != self.pattern:
-            self.pattern, self.writes = pattern, 0
-        self.writes += 1
-        return fails(pattern, self.writes - 1)
+            text = ""
+        if text != self.text:
+            self.text = text
+            self.rules = [Rule(line) for line in text.splitlines() if line.strip()]
+        for rule in self.rules:
+            if rule.applies(call, path):
+                rule.count += 1
+                done = outcome(rule.pattern, rule.count - 1)
+                if done == "x":
+                    raise FuseOSError(rule.error)
+                if done == "h":
+                    return done, rule.error
+                return done, None
+        return ".", None
 
     def __call__(self, operation, *arguments):
         try:
@@ -56,6 +88,7 @@ class FailingDisk(Operations):
             raise FuseOSError(error.errno) from error
 
     def getattr(self, path, fh=None):
+        self._next("getattr", path)
         status = os.fstat(fh) if fh is not None else os.lstat(self._path(path))
         keys = ("st_mode", "st_nlink", "st_uid", "st_gid", "st_size", "st_atime", "st_mtime",
                 "st_ctime", "st_ino", "st_blocks")
@@ -78,10 +111,12 @@ class FailingDisk(Operations):
         return {key: getattr(status, key) for key in keys}
 
     def chmod(self, path, mode):
-        os.chmod(self._path(path), mode)
+        if self._next("chmod", path)[0] != "y":
+            os.chmod(self._path(path), mode)
 
     def chown(self, path, uid, gid):
-        os.chown(self._path(path), uid, gid, follow_symlinks=False)
+        if self._next("chown", path)[0] != "y":
+            os.chown(self._path(path), uid, gid, follow_symlinks=False)
 
     def utimens(self, path, times=None):
         os.utime(self._path(path), times, follow_symlinks=False)
@@ -96,6 +131,7 @@ class FailingDisk(Operations):
         os.unlink(self._path(path))
 
     def rename(self, old, new):
+        self._next("rename", new)
         os.rename(self._path(old), self._path(new))
 
     def link(self, target, source):
@@ -114,11 +150,15 @@ class FailingDisk(Operations):
         return os.pread(fh, size, offset)
 
     def write(self, path, data, offset, fh):
-        if self._next_write_fails():
-            raise FuseOSError(errno.EIO)
-        return os.pwrite(fh, data, offset)
+        done, error = self._next("write", path)
+        if done == "h":
+            os.pwrite(fh, data[: len(data) // 2], offset)
+            raise FuseOSError(error)
+        return len(data) if done == "y" else os.pwrite(fh, data, offset)
 
     def truncate(self, path, length, fh=None):
+        if self._next("truncate", path)[0] == "y":
+            return
         if fh is not None:
             os.ftruncate(fh, length)
         else:
@@ -128,14 +168,32 @@ class FailingDisk(Operations):
         return 0
 
     def fsync(self, path, datasync, fh):
+        self._next("fsync", path)
         os.fsync(fh)
 
     def release(self, path, fh):
         os.close(fh)
+
+    def listxattr(self, path):
+        self._next("listxattr", path)
+        return os.listxattr(self._path(path), follow_symlinks=False)
+
+    def getxattr(self, path, name, position=0):
+        self._next("getxattr", path)
+        return os.getxattr(self._path(path), name, follow_symlinks=False)
+
+    def setxattr(self, path, name, value, options, position=0):
+        if self._next("setxattr", path)[0] != "y":
+            os.setxattr(self._path(path), name, value, options, follow_symlinks=False)
+
+    def removexattr(self, path, name):
+        if self._next("removexattr", path)[0] != "y":
+            os.removexattr(self._path(path), name, follow_symlinks=False)
 
 
 if __name__ == "__main__":
     root, mount_point, control = sys.argv[1:]
     # Whole writes of up to 128 KiB, so that a pattern counts what a program asked for.
     FUSE(FailingDisk(os.path.abspath(root), os.path.abspath(control)), mount_point,
-         foreground=False, nothreads=True, big_writes=True)
+         foreground=False, nothreads=True, big_writes=True, attr_timeout=0, entry_timeout=0,
+         negative_timeout=0)
