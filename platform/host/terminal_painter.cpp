@@ -1,7 +1,6 @@
 #include "platform/host/terminal_painter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cwchar>
 #include <initializer_list>
@@ -47,6 +46,7 @@ constexpr std::array kResetStrings = {"rs1", "rs2", "rs3", "is1", "is2", "is3"};
 /// of which a clear leaves set: a screen in reverse (5), and rows counted from the top of the
 /// scroll region (6).
 constexpr std::array kModesToEnd = {5, 6};
+constexpr int kNoMode = 100000;
 
 /// The private modes that `sequence` turns off.
 std::vector<int> PrivateModesEnded(std::string_view sequence) {
@@ -55,10 +55,15 @@ std::vector<int> PrivateModesEnded(std::string_view sequence) {
          at = sequence.find("\033[?", at + 1)) {
         const std::size_t end = sequence.find_first_not_of("0123456789;", at + 3);
         if (end == std::string_view::npos || sequence[end] != 'l') continue;
-        for (std::size_t number = at + 3; number < end; ++number) {
-            int mode = 0;
-            number = std::from_chars(&sequence[number], &sequence[end], mode).ptr - sequence.data();
-            modes.push_back(mode);
+        int mode = 0;
+        for (std::size_t digit = at + 3; digit <= end; ++digit) {
+            if (digit == end || sequence[digit] == ';') {
+                modes.push_back(mode);
+                mode = 0;
+            } else {
+                // No mode has a number this long; the bound keeps a stray one from overflowing.
+                mode = std::min(mode * 10 + (sequence[digit] - '0'), kNoMode);
+            }
         }
     }
     return modes;

@@ -1,0 +1,53 @@
+#include "platform/host/terminal_painter.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <regex>
+#include <utility>
+#include <vector>
+
+#include "platform/host/terminal_description.h"
+
+// The descriptions only. Its header names every capability as a macro.
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <term.h>
+
+namespace zuv::test {
+namespace {
+
+/// The private modes that `bytes` turn off, each sequence as it is sent.
+std::vector<std::string> PrivateModesEnded(const std::string& bytes) {
+    static const std::regex ending("\x1B\\[\\?[0-9;]*l");
+    std::vector<std::string> endings;
+    for (std::sregex_iterator at(bytes.begin(), bytes.end(), ending), end; at != end; ++at) {
+        endings.push_back(at->str());
+    }
+    return endings;
+}
+
+TEST(TerminalPainter, EndsWithTheClearOnlyTheModesThatMoveOrReverseTheTextWhereTheResetsEndThem) {
+    // The resets also end modes that change the terminal's width, which clears it, and the modes
+    // of the keys; xterm's resets it softly, which ends much else besides.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"putty", {"\x1B[?6l"}},
+        {"vt100", {"\x1B[?5l"}},
+        {"rxvt-unicode-256color", {"\x1B[?5;6l"}},
+        {"xterm-256color", {}},
+    };
+    for (const auto& [terminal, ended] : cases) {
+        int found = 0;
+        ASSERT_EQ(setupterm(terminal, STDOUT_FILENO, &found), OK) << terminal;
+        TERMINAL* const description = cur_term;
+        TerminalPainter painter;
+        painter.Resize(kRows, kColumns);
+        const std::string bytes = painter.Painted(TextPage{});
+        const std::string before_the_clear = bytes.substr(0, bytes.find(Capability("clear")));
+        del_curterm(description);
+        EXPECT_EQ(PrivateModesEnded(before_the_clear), ended) << terminal;
+    }
+}
+
+}  // namespace
+}  // namespace zuv::test
