@@ -42,15 +42,14 @@ constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
 /// The description's strings that set the terminal's modes as they are when it starts.
 constexpr std::array kResetStrings = {"rs1", "rs2", "rs3", "is1", "is2", "is3"};
 
-/// The private modes that move where characters land or change how the whole screen shows, each
-/// of which a clear leaves set: a screen in reverse (5), and rows counted from the top of the
-/// scroll region (6).
-constexpr std::array kModesToEnd = {5, 6};
-constexpr int kNoMode = 100000;
+/// Origin mode counts the rows of every placing from the top of the scroll region.
+constexpr int kOriginMode = 6;
 
-/// The private modes that `sequence` turns off.
-std::vector<int> PrivateModesEnded(std::string_view sequence) {
-    std::vector<int> modes;
+/// No private mode has a number this high.
+constexpr int kBeyondModes = 100000;
+
+/// Whether `sequence` turns off the private mode `wanted`, alone or among others.
+bool EndsPrivateMode(std::string_view sequence, int wanted) {
     for (std::size_t at = sequence.find("\033[?"); at != std::string_view::npos;
          at = sequence.find("\033[?", at + 1)) {
         const std::size_t end = sequence.find_first_not_of("0123456789;", at + 3);
@@ -58,29 +57,25 @@ std::vector<int> PrivateModesEnded(std::string_view sequence) {
         int mode = 0;
         for (std::size_t digit = at + 3; digit <= end; ++digit) {
             if (digit == end || sequence[digit] == ';') {
-                modes.push_back(mode);
+                if (mode == wanted) return true;
                 mode = 0;
             } else {
-                // No mode has a number this long; the bound keeps a stray one from overflowing.
-                mode = std::min(mode * 10 + (sequence[digit] - '0'), kNoMode);
+                mode = std::min(mode * 10 + (sequence[digit] - '0'), kBeyondModes);
             }
         }
     }
-    return modes;
+    return false;
 }
 
-/// What ends those of the modes above that the description's resets end, in one sequence. Only
-/// these are taken from the resets, since others there change the terminal's width, clear the
-/// screen or reset the whole terminal.
-std::string EndedModes() {
-    std::string numbers;
-    for (const int mode : kModesToEnd) {
-        const bool ended = std::ranges::any_of(kResetStrings, [mode](const char* name) {
-            return std::ranges::count(PrivateModesEnded(Capability(name)), mode) != 0;
-        });
-        if (ended) numbers += (numbers.empty() ? "" : ";") + std::to_string(mode);
-    }
-    return numbers.empty() ? "" : "\033[?" + numbers + "l";
+/// What ends origin mode, where the description's resets say how. Nothing else is taken from them:
+/// they also change the terminal's width, which clears it, set the modes of the keys or reset the
+/// whole terminal, and the screen in reverse that some of them end is how an operator asks for a
+/// light one.
+std::string OriginModeEnd() {
+    const bool said = std::ranges::any_of(kResetStrings, [](const char* name) {
+        return EndsPrivateMode(Capability(name), kOriginMode);
+    });
+    return said ? "\033[?" + std::to_string(kOriginMode) + "l" : "";
 }
 
 /// The ways back to the letters from the line-drawing set: the description's own end of that set,
@@ -160,7 +155,7 @@ TerminalPainter::TerminalPainter() {
     reverse_ = Capability("rev");
     hide_ = Capability("civis");
     end_insert_ = Capability("rmir");
-    end_modes_ = EndedModes();
+    end_origin_ = OriginModeEnd();
     to_the_letters_ = WaysToTheLetters();
     region_ = Capability("csr");
     clear_ = Capability("clear");
@@ -442,7 +437,7 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
 /// along. A way back to the letters that the clear has `sent` already, in its plain look, is not
 /// sent again.
 std::string TerminalPainter::PutRight(const std::string& sent) const {
-    std::string out = end_modes_ + Filled(region_, 0, rows_ - 1);
+    std::string out = end_origin_ + Filled(region_, 0, rows_ - 1);
     for (const std::string& way : to_the_letters_) {
         if (sent.find(way) == std::string::npos) out += way;
     }

@@ -18,9 +18,9 @@ namespace zuv {
 /// each page starts from an absolute move and a plain look, and a screen begun anew that changes
 /// more than a row's worth of cells is drawn on a cleared screen, which puts right what the other
 /// wrote. A clear leaves the terminal's modes as they were, so with it go, where the description
-/// has them, the whole screen as the scroll region, the end of origin mode and of a screen in
-/// reverse, the letters in place of line drawing and the end of insert mode; and the cursor's shape
-/// is sent again once the page is drawn.
+/// has them, the whole screen as the scroll region, the end of origin mode, the letters in place of
+/// line drawing and the end of insert mode; and the cursor's shape is sent again once the page is
+/// drawn.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
@@ -132,7 +132,7 @@ private:
     std::string region_;
     std::string clear_;
     std::string end_insert_;
-    std::string end_modes_;  ///< origin mode and a screen in reverse, as the resets end them
+    std::string end_origin_;                   ///< origin mode, as the resets end it
     std::vector<std::string> to_the_letters_;  ///< from the line-drawing set, each way
     bool clear_resets_ = false;                ///< the clear resets the whole terminal
     std::string erase_below_;

@@ -27,13 +27,13 @@ std::vector<std::string> PrivateModesEnded(const std::string& bytes) {
     return endings;
 }
 
-TEST(TerminalPainter, EndsWithTheClearOnlyTheModesThatMoveOrReverseTheTextWhereTheResetsEndThem) {
+TEST(TerminalPainter, EndsOriginModeWithTheClearWhereTheResetsEndItAndNoOtherModeOfTheirs) {
     // The resets also end modes that change the terminal's width, which clears it, and the modes
-    // of the keys; xterm's resets it softly, which ends much else besides.
+    // of the keys; vt100's ends a screen in reverse, and xterm's resets the terminal softly.
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"putty", {"\x1B[?6l"}},
-        {"vt100", {"\x1B[?5l"}},
-        {"rxvt-unicode-256color", {"\x1B[?5;6l"}},
+        {"rxvt-unicode-256color", {"\x1B[?6l"}},
+        {"vt100", {}},
         {"xterm-256color", {}},
     };
     for (const auto& [terminal, ended] : cases) {
