@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <regex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,12 +17,15 @@
 namespace zuv::test {
 namespace {
 
-/// The private modes that `bytes` turn off, each sequence as it is sent.
+/// The sequences in `bytes` that turn private modes off, each as it is sent.
 std::vector<std::string> PrivateModesEnded(const std::string& bytes) {
-    static const std::regex ending("\x1B\\[\\?[0-9;]*l");
     std::vector<std::string> endings;
-    for (std::sregex_iterator at(bytes.begin(), bytes.end(), ending), end; at != end; ++at) {
-        endings.push_back(at->str());
+    for (std::size_t at = bytes.find("\x1B[?"); at != std::string::npos;
+         at = bytes.find("\x1B[?", at + 1)) {
+        const std::size_t end = bytes.find_first_not_of("0123456789;", at + 3);
+        if (end != std::string::npos && bytes[end] == 'l') {
+            endings.push_back(bytes.substr(at, end + 1 - at));
+        }
     }
     return endings;
 }
