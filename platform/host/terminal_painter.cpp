@@ -39,6 +39,62 @@ constexpr int kWorthClearing = kColumns;
 
 constexpr std::string_view kTooSmall = " Terminal too small: 80 by 25 needed ";
 
+/// The description's strings that set the terminal's modes as they are when it starts.
+constexpr std::array kResetStrings = {"rs1", "rs2", "rs3", "is1", "is2", "is3"};
+
+/// Origin mode counts the rows of every placing from the top of the scroll region.
+constexpr int kOriginMode = 6;
+
+/// No private mode has a number this high.
+constexpr int kBeyondModes = 100000;
+
+/// Whether `sequence` turns off the private mode `wanted`, alone or among others.
+bool EndsPrivateMode(std::string_view sequence, int wanted) {
+    for (std::size_t at = sequence.find("\033[?"); at != std::string_view::npos;
+         at = sequence.find("\033[?", at + 1)) {
+        const std::size_t end = sequence.find_first_not_of("0123456789;", at + 3);
+        if (end == std::string_view::npos || sequence[end] != 'l') continue;
+        int mode = 0;
+        for (std::size_t digit = at + 3; digit <= end; ++digit) {
+            if (digit == end || sequence[digit] == ';') {
+                if (mode == wanted) return true;
+                mode = 0;
+            } else {
+                mode = std::min(mode * 10 + (sequence[digit] - '0'), kBeyondModes);
+            }
+        }
+    }
+    return false;
+}
+
+/// What ends origin mode, where the description's resets say how. Nothing else is taken from them:
+/// they also change the terminal's width, which clears it, set the modes of the keys or reset the
+/// whole terminal, and the screen in reverse that some of them end is how an operator asks for a
+/// light one.
+std::string OriginModeEnd() {
+    const bool said = std::ranges::any_of(kResetStrings, [](const char* name) {
+        return EndsPrivateMode(Capability(name), kOriginMode);
+    });
+    return said ? "\033[?" + std::to_string(kOriginMode) + "l" : "";
+}
+
+/// The ways back to the letters from the line-drawing set: the description's own end of that set,
+/// and where the description starts it as the sets of ISO 2022 are started, by shifting out to G1
+/// or by making it G0, both of the ways back, since another program may have taken either: a shift
+/// in to G0, and the letters as G0.
+std::vector<std::string> WaysToTheLetters() {
+    std::vector<std::string> ways;
+    const std::string back = Capability("rmacs");
+    if (!back.empty()) ways.push_back(back);
+    const std::string start = Capability("smacs");
+    if (start == "\016" || start == "\033(0") {
+        for (const std::string_view way : {"\017", "\033(B"}) {
+            if (back.find(way) == std::string::npos) ways.emplace_back(way);
+        }
+    }
+    return ways;
+}
+
 /// One character in the terminal's own encoding, as the locale has it now.
 std::string Encoded(char code) {
     std::array<char, MB_LEN_MAX> bytes{};
@@ -99,6 +155,8 @@ TerminalPainter::TerminalPainter() {
     reverse_ = Capability("rev");
     hide_ = Capability("civis");
     end_insert_ = Capability("rmir");
+    end_origin_ = OriginModeEnd();
+    to_the_letters_ = WaysToTheLetters();
     region_ = Capability("csr");
     clear_ = Capability("clear");
     erase_below_ = Capability("ed");
@@ -273,7 +331,7 @@ std::string TerminalPainter::Painted(const TextPage& page) {
     const bool too_small = rows_ < kRows || columns_ < kColumns;
     const TextPage shown = too_small ? WithNotice(page) : page;
     Pen pen = Drawn(shown);
-    if (pen.reset) shape_.reset();
+    if (pen.cleared) shape_.reset();
     if (shape_ != page.cursor) pen.out += CursorLook(page.cursor);
     shape_ = page.cursor;
     // A cursor that the terminal hides may stay wherever the drawing left it, since each page
@@ -361,15 +419,29 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
             pen.look.reset();
             pen.plain = true;
         }
-        // Characters written in an insert mode that another program left on would push the rest
-        // of their row along.
-        pen.out += end_insert_ + clear_;
+        pen.out += PutRight(pen.out) + clear_;
         pen.cursor = Place{1, 1};
     }
+    // Another program may have shown the cursor, or given it a shape of its own.
+    pen.cleared = true;
     const std::optional<Colour> erased = ErasedColour(pen.look, true);
     for (Row& row : known) {
         row.fill(erased ? Seen{Seen::Kind::Erased, {' ', *pen.look}} : Seen{});
     }
+}
+
+/// What puts right the modes that another program may have left set and a clear leaves as they
+/// are, each of which would put the page's characters elsewhere or show them otherwise: moves down
+/// stop at the foot of a scroll region, and in origin mode rows are counted from its top; letters
+/// come out as line drawing; and characters written in insert mode push the rest of their row
+/// along. A way back to the letters that the clear has `sent` already, in its plain look, is not
+/// sent again.
+std::string TerminalPainter::PutRight(const std::string& sent) const {
+    std::string out = end_origin_ + Filled(region_, 0, rows_ - 1);
+    for (const std::string& way : to_the_letters_) {
+        if (sent.find(way) == std::string::npos) out += way;
+    }
+    return out + end_insert_;
 }
 
 /// Clears the screen with a reset, and sends again what the reset undoes: the scroll region and
@@ -377,7 +449,6 @@ void TerminalPainter::Clear(Pen& pen, Screen& known, const TextPage& page) const
 /// which without colours is grey on black.
 void TerminalPainter::Reset(Pen& pen) const {
     pen.out += clear_ + Filled(region_, 0, rows_ - 1) + kept_modes_;
-    pen.reset = true;
     // Setting the scroll region may move the cursor.
     pen.cursor = region_.empty() ? std::optional(Place{1, 1}) : std::nullopt;
     pen.look = foregrounds_ == 0 ? std::optional(Attribute(LightGrey, Black)) : std::nullopt;

@@ -16,8 +16,11 @@ namespace zuv {
 /// allows: blanks to the end of a row are erased, the cursor takes the shortest move, a look
 /// changes only in what differs. Another program may write to the terminal between two pages, so
 /// each page starts from an absolute move and a plain look, and a screen begun anew that changes
-/// more than a row's worth of cells is drawn on a cleared screen, with insert mode ended where the
-/// description can, which puts right what the other wrote.
+/// more than a row's worth of cells is drawn on a cleared screen, which puts right what the other
+/// wrote. A clear leaves the terminal's modes as they were, so with it go, where the description
+/// has them, the whole screen as the scroll region, the end of origin mode, the letters in place of
+/// line drawing and the end of insert mode; and the cursor's shape is sent again once the page is
+/// drawn.
 class TerminalPainter {
 public:
     /// Reads the description that setupterm has chosen.
@@ -64,8 +67,8 @@ private:
         std::string out;
         std::optional<Place> cursor;  ///< when it is certain
         std::optional<Attribute> look;
-        bool plain = false;  ///< the look is the terminal's own
-        bool reset = false;  ///< the terminal has been reset, its cursor's shape with it
+        bool plain = false;    ///< the look is the terminal's own
+        bool cleared = false;  ///< the screen has been cleared, and the cursor's shape is unknown
     };
 
     /// A look as the modes that only plain turns off, and the colours that replace each other.
@@ -109,6 +112,7 @@ private:
     Pen Drawn(const TextPage& page);
     int Differing(const TextPage& page) const;
     void Clear(Pen& pen, Screen& known, const TextPage& page) const;
+    std::string PutRight(const std::string& sent) const;
     void Reset(Pen& pen) const;
     void DrawRows(Pen& pen, Screen& known, const TextPage& page) const;
     void DrawRow(Pen& pen, Row& row, const TextPage& page, int y) const;
@@ -128,7 +132,9 @@ private:
     std::string region_;
     std::string clear_;
     std::string end_insert_;
-    bool clear_resets_ = false;  ///< the clear resets the whole terminal
+    std::string end_origin_;                   ///< origin mode, as the resets end it
+    std::vector<std::string> to_the_letters_;  ///< from the line-drawing set, each way
+    bool clear_resets_ = false;                ///< the clear resets the whole terminal
     std::string erase_below_;
     std::string kept_modes_;
     std::string erase_line_;

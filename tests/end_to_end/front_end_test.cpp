@@ -190,6 +190,11 @@ std::string LooksOf(const TerminalProgram& program) {
     return Looks(program.Tmux("capture-pane -p -e -N"));
 }
 
+/// Whether the cursor shows.
+std::string CursorOf(const TerminalProgram& program) {
+    return program.Tmux("display -p '#{cursor_flag}'");
+}
+
 /// Whether `drawn` comes to show what `like` shows, as `seen` sees them, within a few seconds: a
 /// clock may tick between two captures.
 ::testing::AssertionResult ComesToShow(
@@ -351,14 +356,32 @@ TEST_F(FrontEnds, EveryWholeScreenPutsRightWhatAnotherProgramLeftWrong) {
     const Damage scrolled = {"a scrolled line", "\x1B[25;1H\nA message\r\n"};
     const Damage inserted = {"an insertion", "\x1B[4h\x1B[10;5HInserted"};
     const Damage in_region = {"a scroll in a region", "\x1B[5;10r\x1B[10;1H\n\n\n"};
+    // Modes that a clear leaves as they are, as a binary file written to the terminal sets them: a
+    // scroll region, at whose foot every move down stops; origin mode, which counts the rows of
+    // every placing from the region's top; the line-drawing set in place of the letters, as G0 or
+    // as G1 shifted out; and the cursor shown.
+    const Damage region = {"a scroll region", "\x1B[5;10r"};
+    const Damage origin = {"origin mode in a region", "\x1B[5;10r\x1B[?6h"};
+    const Damage line_drawing = {"the line-drawing set", "\x1B(0"};
+    const Damage shifted_out = {"the line-drawing set shifted out", "\x1B)0\x0E"};
+    const Damage cursor = {"the cursor shown", "\x1B[?25h"};
     const Tour planner = {"ZUV",
                           {{"Space Space Enter", "Real Time Track"},
                            {"Down Enter", "DATE INPUT"},
                            {"Escape", "Real Time Track"}}};
+    const Tour home = {"ZUV",
+                       {{"Space Space g", "Home Location Change"}, {"Enter", "Edit Home Data"}}};
+    // The menu bar with nothing below it but its keys, once the Version window has closed.
+    const Tour tracker = {"ZUVQuor",
+                          {{"", "Tracking Modes"},
+                           {"F1", "Version 6:00"},
+                           {"Escape", "Auto Track Setup" + std::string(21, '\n') + "[Esc]"}}};
     const Tour interdig = {"interdig", {{"", kFirstPrompt}, {kDesign, "Another Design"}}};
     // Under screen, tmux and ansi, drawing over the planner's whole screens is shorter than
     // clearing first, as it is for interdig's design even under xterm; ansi has no way to end
-    // insert mode, and insert mode goes on doing harm after a clear unless it is ended.
+    // insert mode, and insert mode goes on doing harm after a clear unless it is ended. Each
+    // description ends the line-drawing set in its own way, which undoes only its own way of
+    // starting it.
     const struct {
         const Tour& tour;
         const char* terminal;
@@ -372,6 +395,17 @@ TEST_F(FrontEnds, EveryWholeScreenPutsRightWhatAnotherProgramLeftWrong) {
         {planner, "ansi", in_region},
         {planner, "xterm-256color", inserted},
         {interdig, "xterm-256color", scrolled},
+        {tracker, "xterm-256color", region},
+        {home, "linux", region},
+        {planner, "xterm-256color", origin},
+        {planner, "putty", origin},
+        {planner, "linux", line_drawing},
+        {planner, "vt100", line_drawing},
+        {planner, "putty", line_drawing},
+        {planner, "xterm-256color", shifted_out},
+        {planner, "vt220", shifted_out},
+        {planner, "xterm-256color", cursor},
+        {planner, "linux", cursor},
     };
     for (const auto& [tour, terminal, damage] : cases) {
         const std::string environment = "TERM=" + std::string(terminal);
@@ -387,6 +421,7 @@ TEST_F(FrontEnds, EveryWholeScreenPutsRightWhatAnotherProgramLeftWrong) {
             ASSERT_TRUE(alone.Shows(step.shows)) << what;
             EXPECT_TRUE(ComesToShow(intruded, alone, TextOf)) << what;
             EXPECT_TRUE(ComesToShow(intruded, alone, LooksOf)) << what << ", in looks";
+            EXPECT_TRUE(ComesToShow(intruded, alone, CursorOf)) << what << ", in the cursor";
         }
         if (&tour != &planner) continue;
         // Insert mode does its harm as the pull-down's clock ticks on, so see the next tick too.
