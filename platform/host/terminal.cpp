@@ -202,12 +202,18 @@ private:
     std::optional<TextPage> shown_;
     KeyDecoder decoder_;
     bool input_ended_ = false;
+    /// The terminal was taken back, and the next screen is drawn whole on a clear one.
+    bool taken_back_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<FrontEnd> OpenTerminal() {
     if (isatty(STDOUT_FILENO) == 0) return nullptr;
+    // Keys come from standard input alone: from anything else, none could be typed.
+    if (isatty(STDIN_FILENO) == 0) {
+        throw ProgramFailure("standard input is not a terminal, so no key can be read");
+    }
     return std::make_unique<Terminal>();
 }
 

@@ -43,10 +43,17 @@ TEST_F(FrontEnds, EveryWayOutLeavesTheTerminalAsItWasFound) {
     }
 }
 
-TEST_F(FrontEnds, TheEndOfInputEndsTheProgram) {
-    const TerminalProgram program("interdig", "</dev/null");
-    EXPECT_EQ(program.ExitStatus(), 0);
-    EXPECT_TRUE(program.TerminalIsRestored());
+TEST_F(FrontEnds, AProgramWhoseInputIsNoTerminalSaysSoAndLeavesTheTerminalAlone) {
+    CopyStarterFiles();
+    // A redirection may stand anywhere in a simple command, among the settings too.
+    for (const char* name : {"interdig", "ZUV"}) {
+        const TerminalProgram program(name, "</dev/null");
+        EXPECT_EQ(program.ExitStatus(), 1) << name;
+        EXPECT_EQ(
+            program.Errors(),
+            std::string(name) + ": standard input is not a terminal, so no key can be read\n");
+        EXPECT_TRUE(program.TerminalIsRestored()) << name;
+    }
 }
 
 TEST_F(FrontEnds, WithNeitherATerminalNorADisplayAProgramSaysSo) {
