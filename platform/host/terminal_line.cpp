@@ -21,6 +21,8 @@ constexpr Duration kLastPatience = 1s;
 
 /// How often to look again for the terminal, where no stop can wait for it.
 constexpr Duration kForegroundPoll = 100ms;
+/// Reading every process's status takes longer, and is done once a second.
+constexpr int kPollsPerOrphanCheck = 10;
 
 /// The fields of a process's status that say whose child it is and which job it belongs to.
 struct Kin {
@@ -49,6 +51,12 @@ std::optional<Kin> KinOf(const std::string& pid) {
 bool IsOrphaned() {
     const pid_t group = getpgrp();
     const pid_t session = getsid(0);
+    // Most often the program's own parent is the shell, and no member need be read.
+    const pid_t parent = getppid();
+    const pid_t own_parents_group = getpgid(parent);
+    if (own_parents_group >= 0 && own_parents_group != group && getsid(parent) == session) {
+        return false;
+    }
     std::error_code failed;
     std::filesystem::directory_iterator processes("/proc", failed);
     for (; !failed && processes != std::filesystem::directory_iterator();
@@ -75,6 +83,7 @@ bool IsOrphaned() {
 /// signal to end that came meanwhile ends it before it draws anything.
 void AwaitForeground(bool started) {
     bool waited = false;
+    int polls = 0;
     for (;;) {
         ThrowIfSignalled();
         const pid_t foreground = tcgetpgrp(STDOUT_FILENO);
@@ -88,7 +97,9 @@ void AwaitForeground(bool started) {
         TerminalStop stop = StopForTerminal();
         if (stop == TerminalStop::Refused) {
             Sleep(kForegroundPoll);
-            if (IsOrphaned()) stop = TerminalStop::Discarded;
+            if (++polls % kPollsPerOrphanCheck == 1 && IsOrphaned()) {
+                stop = TerminalStop::Discarded;
+            }
         }
         if (stop == TerminalStop::Discarded) {
             ThrowIfSignalled();
