@@ -3,10 +3,11 @@
 # ncurses-term describes the terminals that ncurses itself leaves out, PuTTY's among them.
 build_packages=(g++ cmake make ninja-build pkg-config libncurses-dev libsdl2-dev ncurses-term
     console-setup-linux hershey-fonts-data)
-# acl and attr give the access lists and attributes that a save must keep; the others make the
-# disks and shared folders that a save meets.
+# acl and attr give the access lists and attributes that a save must keep; the next make the
+# disks and shared folders that a save meets; the shells run the programs as their jobs.
 test_packages=(libgtest-dev libgmock-dev libx11-dev tmux xvfb xdotool tzdata acl attr
-    fusefat dosfstools e2fsprogs python3-fusepy bindfs ntfs-3g btrfs-progs xfsprogs)
+    fusefat dosfstools e2fsprogs python3-fusepy bindfs ntfs-3g btrfs-progs xfsprogs
+    zsh mksh fish)
 
 fail() {
     echo "$*" >&2

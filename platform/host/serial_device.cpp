@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <vector>
 
 #include "platform/causes.h"
 #include "platform/file_descriptor.h"
@@ -65,7 +66,17 @@ std::span<const std::uint8_t> WriteBy(int device, std::span<const std::uint8_t> 
 /// its echo back on, it would return the box's last replies to the box as commands.
 class SerialDevice : public SerialLine {
 public:
-    explicit SerialDevice(FileDescriptor device) : device_(std::move(device)) {}
+    explicit SerialDevice(FileDescriptor device) : device_(std::move(device)) {
+        Open().push_back(this);
+    }
+    SerialDevice(const SerialDevice&) = delete;
+    SerialDevice& operator=(const SerialDevice&) = delete;
+    ~SerialDevice() override { std::erase(Open(), this); }
+
+    static std::vector<SerialDevice*>& Open() {
+        static std::vector<SerialDevice*> devices;
+        return devices;
+    }
 
     bool Send(std::uint8_t byte, Duration limit) override {
         const bool taken = WriteBy(device_.Get(), {&byte, 1}, Deadline(limit)).empty();
@@ -88,7 +99,14 @@ public:
     }
 
     void SendOnCrash(std::span<const std::uint8_t> bytes) override {
-        on_crash_.emplace([this, bytes] { SendBeforeDying(bytes); });
+        last_bytes_ = bytes;
+        on_crash_.emplace([this] { SendBeforeDying(last_bytes_); });
+    }
+
+    void LetGo() {
+        if (!device_) return;
+        SendBeforeDying(last_bytes_);
+        device_ = FileDescriptor();
     }
 
 private:
@@ -111,6 +129,7 @@ private:
     }
 
     FileDescriptor device_;
+    std::span<const std::uint8_t> last_bytes_;
     std::optional<CrashAction> on_crash_;
 };
 
@@ -136,6 +155,12 @@ std::unique_ptr<SerialLine> OpenSerialDevice(int port) {
         return nullptr;
     }
     return std::make_unique<SerialDevice>(std::move(device));
+}
+
+void LetGoOfSerialDevices() {
+    for (SerialDevice* device : SerialDevice::Open()) {
+        device->LetGo();
+    }
 }
 
 }  // namespace zuv

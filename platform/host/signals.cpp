@@ -12,7 +12,9 @@ namespace {
 
 volatile std::sig_atomic_t ending_signal = 0;
 volatile std::sig_atomic_t resized = 0;
-volatile std::sig_atomic_t continued = 0;
+/// Counts up at each continue, so that a stop and the front end each tell whether one came.
+volatile std::sig_atomic_t continues = 0;
+std::sig_atomic_t continues_taken = 0;
 bool stops_refused = false;
 CrashAction* newest_action = nullptr;
 
@@ -20,7 +22,7 @@ void NoteEnding(int signal) { ending_signal = signal; }
 
 void NoteResize(int /*signal*/) { resized = 1; }
 
-void NoteContinued(int /*signal*/) { continued = 1; }
+void NoteContinued(int /*signal*/) { continues = continues + 1; }
 
 void Crash(int signal) {
     CrashAction::RunAll();
@@ -61,6 +63,7 @@ void CatchSignals() {
     stops_refused = IsRefused(SIGTTIN);
     Handle({SIGINT, SIGTERM, SIGHUP}, NoteEnding);
     Handle({SIGWINCH}, NoteResize);
+    Handle({SIGCONT}, NoteContinued);
     Handle({SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGXFSZ}, SIG_IGN);
     Handle({SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGQUIT, SIGTRAP, SIGSYS, SIGXCPU, SIGALRM,
             SIGVTALRM, SIGUSR1, SIGUSR2, SIGIO, SIGPWR},
@@ -78,6 +81,11 @@ bool TakeResize() {
     return true;
 }
 
+bool TakeContinue() {
+    const std::sig_atomic_t now = continues;
+    return std::exchange(continues_taken, now) != now;
+}
+
 void DieOf(int signal) {
     Handle({signal}, SIG_DFL);
     std::raise(signal);
@@ -85,14 +93,13 @@ void DieOf(int signal) {
 
 TerminalStop StopForTerminal() {
     if (stops_refused) return TerminalStop::Refused;
-    // Stops are otherwise ignored, and only a handler tells a continue from a stop never made.
-    continued = 0;
-    Handle({SIGCONT}, NoteContinued);
+    // Stops are otherwise ignored, and only the count of continues tells one from a stop never
+    // made.
+    const std::sig_atomic_t before = continues;
     Handle({SIGTTIN}, SIG_DFL);
     kill(0, SIGTTIN);
     Handle({SIGTTIN}, SIG_IGN);
-    Handle({SIGCONT}, SIG_DFL);
-    return continued != 0 ? TerminalStop::Continued : TerminalStop::Discarded;
+    return continues != before ? TerminalStop::Continued : TerminalStop::Discarded;
 }
 
 CrashAction::CrashAction(std::function<void()> action)

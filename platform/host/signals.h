@@ -15,6 +15,10 @@ void ThrowIfSignalled();
 /// Whether the terminal has been resized since the last call.
 bool TakeResize();
 
+/// Whether the process has been continued after a stop since the last call, by whomever stopped
+/// it.
+bool TakeContinue();
+
 /// Ends the process by `signal`, so that its parent sees what ended it.
 void DieOf(int signal);
 

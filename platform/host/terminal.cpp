@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/causes.h"
 #include "platform/host/host_front_end.h"
@@ -52,9 +53,8 @@ public:
                           CursorStyleSequence(CursorStyle::Own) + Capability("cnorm") +
                           std::string(kStopMarkingPastes) + LeaveScreen());
         // A clear that resets the terminal takes it out of the screen entered and stops the marks.
-        const std::string set_up = Capability("smcup") + std::string(kMarkPastes);
-        painter_->KeepModes(set_up);
-        line_.Send(set_up);
+        painter_->KeepModes(set_up_);
+        line_.Send(set_up_);
         if (ShowsStandardError()) HoldCauses();
     }
 
@@ -63,6 +63,7 @@ public:
     }
 
     void Show(const Display& display) override {
+        if (TakeContinue()) TakeTerminalBack();
         if (!line_.Flush()) return;
         FollowSize();
         if (shown_ == display.text) return;
@@ -137,12 +138,25 @@ private:
         ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
         const int height = size.ws_row != 0 ? size.ws_row : kRows;
         const int width = size.ws_col != 0 ? size.ws_col : kColumns;
-        if (!TakeResize() && painter_->HasSize(height, width)) return;
+        const bool resized = TakeResize();
+        if (!std::exchange(taken_back_, false) && !resized && painter_->HasSize(height, width)) {
+            return;
+        }
         line_.Send(painter_->Resize(height, width));
         shown_.reset();
     }
 
+    /// While the program was stopped, the shell had the terminal in modes of its own and wrote on
+    /// its screen. Once the program has the terminal again, it starts afresh as at its start: its
+    /// modes, the screen that it enters, and the whole page on a clear screen.
+    void TakeTerminalBack() {
+        line_.TakeBack();
+        line_.Send(set_up_);
+        taken_back_ = true;
+    }
+
     void AwaitInput(Duration limit, Awaiting what, KeyInput& keys) override {
+        if (TakeContinue()) TakeTerminalBack();
         if (input_ended_ && what == Awaiting::Key) throw Interrupted{};
         const std::optional<Duration> deadline = decoder_.Deadline();
         if (deadline) limit = std::clamp(*deadline - Uptime(), Duration{}, limit);
@@ -162,6 +176,12 @@ private:
         if (count > 0) {
             return decoder_.Feed({buffer.data(), static_cast<std::size_t>(count)}, Uptime());
         }
+        // A read from the background is refused; the keys are the shell's until it gives the
+        // terminal back.
+        if (count < 0 && errno == EIO && !TerminalLine::InForeground()) {
+            TakeTerminalBack();
+            return {};
+        }
         input_ended_ = count == 0 || (errno != EINTR && errno != EAGAIN);
         return input_ended_ ? decoder_.GiveUp() : KeyInput{};
     }
@@ -171,6 +191,8 @@ private:
     }
 
     Description description_;
+    /// What the terminal is set to once the screen is entered.
+    const std::string set_up_ = Capability("smcup") + std::string(kMarkPastes);
     /// Taken only once the terminal is known to be fit, so that a refusal leaves it untouched and
     /// a program started in the background says it at once, without waiting for the terminal.
     TerminalLine line_;
@@ -180,12 +202,18 @@ private:
     std::optional<TextPage> shown_;
     KeyDecoder decoder_;
     bool input_ended_ = false;
+    /// The terminal was taken back, and the next screen is drawn whole on a clear one.
+    bool taken_back_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<FrontEnd> OpenTerminal() {
     if (isatty(STDOUT_FILENO) == 0) return nullptr;
+    // Keys come from standard input alone: from anything else, none could be typed.
+    if (isatty(STDIN_FILENO) == 0) {
+        throw ProgramFailure("standard input is not a terminal, so no key can be read");
+    }
     return std::make_unique<Terminal>();
 }
 

@@ -25,10 +25,20 @@ public:
     /// Sends `bytes` after all that was given before.
     void Send(std::string_view bytes);
 
+    /// Whether the program holds the terminal: false only while the shell that runs it as a job
+    /// has it.
+    static bool InForeground();
+
+    /// After a stop, or a read refused in the background: waits until the program holds the
+    /// terminal again and sets its modes once more, since the shell set its own meanwhile. What was
+    /// not yet sent is dropped; the caller draws the whole screen afresh.
+    void TakeBack();
+
     /// The control sequences that put the screen right, sent last of all however the program ends.
     void SetFarewell(std::string sequences) { farewell_ = std::move(sequences); }
 
 private:
+    void SetModes() const;
     void Restore() const;
 
     termios found_{};

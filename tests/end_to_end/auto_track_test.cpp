@@ -28,8 +28,8 @@ protected:
     }
 
     /// Starts the tracker, or starts it again, on the Auto Track screen.
-    void Start(const std::string& environment = "") {
-        program.emplace("ZUVQuor", environment);
+    void Start(const std::string& environment = "", Job job = Job::InTheForeground) {
+        program.emplace("ZUVQuor", environment, ErrorsGo::Aside, job);
         ASSERT_TRUE(program->Shows("Tracking Modes"));
         program->Press("Enter Down Enter");
         ASSERT_TRUE(program->Shows("Manual Track"));
@@ -235,6 +235,37 @@ TEST_F(RealAutoTrack, TakesAMarkedPasteWholeWhereverItLands) {
             << program->Screen();
         EXPECT_EQ(program->Tmux("display -p '#{window_bell_flag}'"), "0\n") << c.where;
     }
+}
+
+/// Stops the tracker's job from outside, as a job monitor does, and waits for the shell's prompt.
+void StopFromOutside(const TerminalProgram& program) {
+    program.StopJob();
+    ASSERT_TRUE(Eventually([&] { return program.IsStopped() && program.AtPrompt(); }));
+}
+
+TEST_F(RealAutoTrack, StoppedFromOutsideTakesItsKeysBackOnFg) {
+    Start("", Job::AtTheShell);
+    ASSERT_TRUE(StartBothMotors());
+    StopFromOutside(*program);
+    program->AtTheShell("fg");
+    ASSERT_TRUE(program->Shows("Manual Track"));
+    program->Press("Escape");
+    EXPECT_TRUE(BoxComesTo([](SimulatedBox& b) { return !b.AnyMotorRuns(); }));
+    EXPECT_TRUE(program->Shows("Tracking Modes"));
+}
+
+TEST_F(RealAutoTrack, StopsTheMotorsWhileItWaitsInTheBackgroundAndSaysThatTheLinkWasLost) {
+    Start("", Job::AtTheShell);
+    ASSERT_TRUE(StartBothMotors());
+    StopFromOutside(*program);
+    program->AtTheShell("bg");
+    EXPECT_TRUE(HearsBothStops());
+    EXPECT_FALSE(box.With([](SimulatedBox& b) { return b.AnyMotorRuns(); }));
+    EXPECT_TRUE(Eventually([&] { return program->IsStopped(); }));
+    program->AtTheShell("fg");
+    ASSERT_TRUE(program->Shows(kLinkLost));
+    program->Press("Home");
+    EXPECT_TRUE(StartBothMotors()) << program->Screen();
 }
 
 class SignalInMidMove : public RealAutoTrack, public testing::WithParamInterface<int> {};

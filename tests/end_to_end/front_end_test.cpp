@@ -43,10 +43,17 @@ TEST_F(FrontEnds, EveryWayOutLeavesTheTerminalAsItWasFound) {
     }
 }
 
-TEST_F(FrontEnds, TheEndOfInputEndsTheProgram) {
-    const TerminalProgram program("interdig", "</dev/null");
-    EXPECT_EQ(program.ExitStatus(), 0);
-    EXPECT_TRUE(program.TerminalIsRestored());
+TEST_F(FrontEnds, AProgramWhoseInputIsNoTerminalSaysSoAndLeavesTheTerminalAlone) {
+    CopyStarterFiles();
+    // A redirection may stand anywhere in a simple command, among the settings too.
+    for (const char* name : {"interdig", "ZUV"}) {
+        const TerminalProgram program(name, "</dev/null");
+        EXPECT_EQ(program.ExitStatus(), 1) << name;
+        EXPECT_EQ(
+            program.Errors(),
+            std::string(name) + ": standard input is not a terminal, so no key can be read\n");
+        EXPECT_TRUE(program.TerminalIsRestored()) << name;
+    }
 }
 
 TEST_F(FrontEnds, WithNeitherATerminalNorADisplayAProgramSaysSo) {
@@ -336,11 +343,111 @@ TEST_F(FrontEnds, AProgramStartedInTheBackgroundWaitsStoppedAndStartsAsInTheFore
 }
 
 TEST_F(FrontEnds, AProgramInTheBackgroundWithNoShellToBringItBackSaysSoAndEnds) {
-    const TerminalProgram program("interdig", "", ErrorsGo::Aside, Job::Orphaned);
-    EXPECT_EQ(program.ExitStatus(), 1);
-    EXPECT_EQ(program.Errors(),
-              "interdig: started in the background, and the shell that could bring it to the "
-              "foreground has gone\n");
+    // The kernel drops the stop of an orphaned group; one that ignores its stops has to look.
+    for (const Job job : {Job::Orphaned, Job::OrphanedIgnoringStops}) {
+        const TerminalProgram program("interdig", "", ErrorsGo::Aside, job);
+        EXPECT_EQ(program.ExitStatus(), 1);
+        EXPECT_EQ(program.Errors(),
+                  "interdig: started in the background, and the shell that could bring it to the "
+                  "foreground has gone\n");
+    }
+}
+
+TEST_F(FrontEnds, AProgramInTheBackgroundThatIgnoresItsStopsWaitsForFg) {
+    // Its parent is in its own group, and the shell's child, the group's first, is not.
+    const TerminalProgram program("interdig", "", ErrorsGo::Aside,
+                                  Job::InTheBackgroundIgnoringStops);
+    EXPECT_FALSE(program.ExitStatus(2s));
+    EXPECT_FALSE(program.IsStopped());
+    program.Type("fg");
+    program.Press("Enter");
+    ASSERT_TRUE(program.Shows(kFirstPrompt));
+    program.Press("C-c");
+    EXPECT_EQ(program.ExitStatus(), 128 + SIGINT);
+}
+
+/// Stops the program's job from outside, as a job monitor does, and waits for the shell's
+/// prompt. The shell takes the terminal back, in its own modes and on the program's screen.
+void StopFromOutside(const TerminalProgram& program) {
+    program.StopJob();
+    ASSERT_TRUE(Eventually([&] { return program.IsStopped() && program.AtPrompt(); }))
+        << program.Screen();
+}
+
+/// Whether `program`, back in the foreground, shows what `alone` shows, takes keys as it does and
+/// is left by Esc.
+void ComesBackWhole(const TerminalProgram& program, const TerminalProgram& alone,
+                    const std::string& shell) {
+    for (const Step& step : {Step{"", "Calculations"}, Step{"Right", "DX Locations"}}) {
+        alone.Press(step.keys);
+        program.Press(step.keys);
+        EXPECT_TRUE(ComesToShow(program, alone, TextOf)) << shell << ", " << step.shows;
+        EXPECT_TRUE(ComesToShow(program, alone, LooksOf)) << shell << ", " << step.shows;
+    }
+    program.Press("Escape");
+    ASSERT_TRUE(program.Shows("Are you sure")) << shell;
+    program.Type("y");
+    EXPECT_EQ(program.ExitStatus(), 0) << shell;
+}
+
+TEST_F(FrontEnds, AProgramStoppedFromOutsideTakesItsTerminalBackOnFg) {
+    CopyStarterFiles();
+    const TerminalProgram alone("ZUV");
+    alone.Press("Space Space");
+    ASSERT_TRUE(alone.Shows("Calculations"));
+    for (const char* shell : kShells) {
+        const TerminalProgram program("ZUV", "", ErrorsGo::Aside, Job::AtTheShell, shell);
+        program.Press("Space Space");
+        ASSERT_TRUE(program.Shows("Calculations")) << shell;
+        StopFromOutside(program);
+        program.AtTheShell("fg");
+        ComesBackWhole(program, alone, shell);
+        alone.Press("Left");
+    }
+}
+
+TEST_F(FrontEnds, AProgramStoppedFromOutsideAndPutInTheBackgroundWaitsThereForFg) {
+    CopyStarterFiles();
+    const TerminalProgram alone("ZUV");
+    alone.Press("Space Space");
+    ASSERT_TRUE(alone.Shows("Calculations"));
+    for (const char* shell : kShells) {
+        const TerminalProgram program("ZUV", "", ErrorsGo::Aside, Job::AtTheShell, shell);
+        program.Press("Space Space");
+        ASSERT_TRUE(program.Shows("Calculations")) << shell;
+        StopFromOutside(program);
+        program.Record();
+        program.AtTheShell("bg");
+        EXPECT_TRUE(Eventually([&] { return program.IsStopped(); })) << shell;
+        // Keys typed at the shell are the shell's.
+        program.AtTheShell("echo typed at the she''ll");
+        EXPECT_TRUE(program.Shows("typed at the shell")) << shell;
+        EXPECT_FALSE(program.ExitStatus(1s)) << shell;
+        EXPECT_THAT(program.Recorded(), Not(HasSubstr("Calculations"))) << shell;
+        program.AtTheShell("fg");
+        ComesBackWhole(program, alone, shell);
+        alone.Press("Left");
+    }
+}
+
+TEST_F(FrontEnds, ASignalToEndThatCameWhileStoppedEndsTheProgramBeforeItDrawsAnything) {
+    CopyStarterFiles();
+    for (const Job job : {Job::InTheBackground, Job::AtTheShell}) {
+        // dash's kill sends the signal alone, as /bin/kill does, and fg then continues the job.
+        const TerminalProgram program("ZUV", "", ErrorsGo::Aside, job, "dash");
+        if (job == Job::AtTheShell) {
+            ASSERT_TRUE(program.Shows("Version 7:02"));
+            StopFromOutside(program);
+        }
+        program.AtTheShell("kill %1");
+        ASSERT_FALSE(program.ExitStatus(1s));
+        program.Record();
+        program.AtTheShell("fg");
+        EXPECT_EQ(program.ExitStatus(), 128 + SIGTERM);
+        const std::string sent = program.Recorded();
+        EXPECT_THAT(sent, Not(HasSubstr("\x1B[?1049h")));
+        EXPECT_THAT(sent, Not(HasSubstr("Version")));
+    }
 }
 
 /// What another program may write to the terminal between two screens, and leave wrong.

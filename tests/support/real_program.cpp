@@ -59,6 +59,19 @@ template <class Program>
     return ::testing::AssertionFailure() << "not on the screen:\n" << screen << program.Errors();
 }
 
+/// The command that starts `shell` at its prompt of "$ ", with no history and no settings of the
+/// user's; dash and mksh take their settings from the file that ENV names.
+std::string InteractiveShell(const std::string& shell, const std::string& settings) {
+    if (shell == "bash") return "exec env HISTFILE= PS1='$ ' bash --norc --noprofile -i";
+    if (shell == "zsh") return "exec env PS1='$ ' zsh -f -i";
+    if (shell == "fish") {
+        return "exec fish --no-config --private --init-command "
+               "\"function fish_prompt; echo -n '$ '; end; set -g fish_greeting\"";
+    }
+    Spill(settings, "PS1='$ '\nunset HISTFILE\n");
+    return "exec env ENV=" + settings + " " + shell + " -i";
+}
+
 using Glyph = BitmapFont<kCellHeight>::value_type;
 
 /// The character that one cell of a picture shows, whichever of its colours is the ink.
@@ -163,12 +176,16 @@ long RealProgram::PeakResidentKilobytes() const {
     return std::stol(status.substr(status.find(kField) + kField.size()));
 }
 
+std::string RealProgram::Start(const std::string& program, const std::string& environment,
+                               bool keep_errors) const {
+    return "echo $$ >" + notes_ + "/pid; exec env SDL_AUDIODRIVER=none " + environment + " " +
+           Quoted(ZUV_BIN_DIR "/" + program) + (keep_errors ? " 2>" + notes_ + "/errors" : "");
+}
+
 std::string RealProgram::Command(const std::string& program, const std::string& environment,
                                  bool keep_errors) const {
-    const std::string start = "echo $$ >" + notes_ + "/pid; exec env SDL_AUDIODRIVER=none " +
-                              environment + " " + Quoted(ZUV_BIN_DIR "/" + program) +
-                              (keep_errors ? " 2>" + notes_ + "/errors" : "");
-    return "ulimit -c 0; trap : INT; sh -c " + Quoted(start) + "; status=$?; stty -g >" + notes_ +
+    return "ulimit -c 0; trap : INT TERM; sh -c " +
+           Quoted(Start(program, environment, keep_errors)) + "; status=$?; stty -g >" + notes_ +
            "/after 2>&1; echo $status >" + notes_ + "/status";
 }
 
@@ -179,46 +196,57 @@ void RealProgram::Kill() const {
 }
 
 TerminalProgram::TerminalProgram(const std::string& program, const std::string& environment,
-                                 ErrorsGo errors, Job job) {
+                                 ErrorsGo errors, Job job, const std::string& shell)
+    : shell_(shell) {
     const std::string before = "stty -g >" + notes_ + "/before; ";
     const std::string command = Command(program, environment, errors == ErrorsGo::Aside);
     // A shell that edits its lines has the terminal in modes of its own while it waits at the
     // prompt, and keeps no history here.
     Spill(notes_ + "/script",
-          "unset DISPLAY WAYLAND_DISPLAY; " +
-              (job == Job::InTheForeground
-                   ? before + command + "; exec sleep 600"
-                   : std::string("exec env HISTFILE= PS1='$ ' bash --norc --noprofile -i")));
+          "unset DISPLAY WAYLAND_DISPLAY; " + (job == Job::InTheForeground
+                                                   ? before + command + "; exec sleep 600"
+                                                   : InteractiveShell(shell, notes_ + "/shrc")));
     Spill(notes_ + "/tmux.conf", "set -g status off\nset -g default-terminal tmux-256color\n");
     Tmux("-f " + notes_ + "/tmux.conf new -d -x 80 -y 25 -c " +
          Quoted(std::filesystem::current_path()) + " sh " + notes_ + "/script");
-    if (job != Job::InTheForeground) {
-        // The pane leaves out the blank at the end of the prompt.
-        Eventually([this] { return Screen().starts_with("$\n"); });
-        // An orphan starts once the shell has taken the terminal back from the subshell: once
-        // its process group is no longer the terminal's.
-        const std::string wait =
-            "until read -r -a stat </proc/$BASHPID/stat && [ ${stat[4]} != ${stat[7]} ]; do "
-            "sleep 0.1; done; ";
-        Type(before + (job == Job::Orphaned ? "( { " + wait + command + "; } & )"
-                                            : "{ " + command + "; } &"));
-        Press("Enter");
-        // The shell's notice of the job, and its prompt after it.
-        Eventually([this, job] {
-            const std::string screen = Screen();
-            const std::size_t notice = screen.find(job == Job::Orphaned ? "\n" : "\n[1] ");
-            return notice != std::string::npos && screen.find("\n$\n", notice) != std::string::npos;
-        });
+    if (job == Job::InTheForeground) {
+        // Until the program has the terminal, keys would be echoed and edited by the host.
         Eventually([this] {
-            return IsStopped() || Tmux("display -p '#{alternate_on}'") == "1\n" ||
-                   ExitStatus(Duration::zero());
+            return Tmux("display -p '#{alternate_on}'") == "1\n" || ExitStatus(Duration::zero()) ||
+                   Screen().find_first_not_of('\n') != std::string::npos;
         });
         return;
     }
-    // Until the program has the terminal, keys would be echoed and edited by the host.
+    // The pane leaves out the blank at the end of the prompt.
+    Eventually([this] { return Screen().starts_with("$\n"); });
+    // An orphan starts once the shell has taken the terminal back from the subshell: once its
+    // process group is no longer the terminal's.
+    const std::string wait =
+        "until read -r -a stat </proc/$BASHPID/stat && [ ${stat[4]} != ${stat[7]} ]; do "
+        "sleep 0.1; done; ";
+    // The shells agree on little more than a simple command, and each job is one.
+    switch (job) {
+        case Job::AtTheShell: Type(before + "sh -c " + Quoted(command)); break;
+        case Job::InTheBackground: Type(before + "sh -c " + Quoted(command) + " &"); break;
+        case Job::InTheBackgroundIgnoringStops:
+            Type(before + "sh -c " + Quoted("trap '' TTIN; " + command) + " &");
+            break;
+        case Job::Orphaned: Type(before + "( { " + wait + command + "; } </dev/tty & )"); break;
+        case Job::OrphanedIgnoringStops:
+            Type(before + "( trap '' TTIN; { " + wait + command + "; } </dev/tty & )");
+            break;
+        case Job::InTheForeground: break;
+    }
+    Press("Enter");
+    if (job != Job::AtTheShell) {
+        // The shell's prompt after the job, and after any notice of it.
+        Eventually([this] { return Screen().find("\n$\n") != std::string::npos; });
+    }
+    // A job that ignores its stops waits without a sign.
+    if (job == Job::InTheBackgroundIgnoringStops) return;
     Eventually([this] {
-        return Tmux("display -p '#{alternate_on}'") == "1\n" || ExitStatus(Duration::zero()) ||
-               Screen().find_first_not_of('\n') != std::string::npos;
+        return IsStopped() || Tmux("display -p '#{alternate_on}'") == "1\n" ||
+               ExitStatus(Duration::zero());
     });
 }
 
@@ -267,6 +295,25 @@ bool TerminalProgram::TerminalIsRestored() const {
     Paste(pasted);
     return Shows(pasted) && Screen().find("[200~") == std::string::npos;
 }
+
+void TerminalProgram::AtTheShell(const std::string& command) const {
+    Type(command);
+    Press(shell_ == "dash" ? "C-j" : "Enter");
+}
+
+void TerminalProgram::Record() const {
+    Tmux("pipe-pane -o " + Quoted("cat >>" + notes_ + "/recorded"));
+}
+
+std::string TerminalProgram::Recorded() const { return Slurp(notes_ + "/recorded"); }
+
+bool TerminalProgram::AtPrompt() const {
+    const std::string screen = Screen();
+    const std::size_t end = screen.find_last_not_of('\n');
+    return end != std::string::npos && screen[end] == '$';
+}
+
+void TerminalProgram::StopJob() const { kill(-getpgid(Pid()), SIGSTOP); }
 
 bool TerminalProgram::IsStopped() const {
     // The state follows the name in parentheses, which may itself hold any character.

@@ -64,6 +64,10 @@ protected:
     /// writes to standard error goes to `Errors` or, without `keep_errors`, where the shell's went.
     std::string Command(const std::string& program, const std::string& environment,
                         bool keep_errors = true) const;
+
+    /// The part of it that notes the process id and becomes the program.
+    std::string Start(const std::string& program, const std::string& environment,
+                      bool keep_errors) const;
     void Kill() const;
 
     std::string notes_;  ///< a directory for the shell's notes
@@ -72,16 +76,29 @@ protected:
 /// Where a terminal program's standard error goes: to `Errors`, or to the pane it runs in.
 enum class ErrorsGo { Aside, ToThePane };
 
-/// How a terminal program is started: by a script; with & at an interactive shell, whose prompt
-/// keeps the terminal until `fg` brings the job to the foreground; or with & by a subshell that
-/// ends at once, which leaves it in the background with no shell to bring it back.
-enum class Job { InTheForeground, InTheBackground, Orphaned };
+/// How a terminal program is started: by a script; as a job that an interactive shell runs in the
+/// foreground, which the shell takes the terminal back from when it stops; with & at such a shell,
+/// whose prompt keeps the terminal until `fg` brings the job to the foreground; or with & by a
+/// subshell that ends at once, which leaves it in the background with no shell to bring it back,
+/// with stops that it may ignore. The orphan reads the terminal, as `</dev/tty` has it.
+enum class Job {
+    InTheForeground,
+    AtTheShell,
+    InTheBackground,
+    InTheBackgroundIgnoringStops,
+    Orphaned,
+    OrphanedIgnoringStops,
+};
+
+/// The interactive shells that run jobs; the orphans need bash.
+inline constexpr const char* kShells[] = {"bash", "zsh", "dash", "mksh", "fish"};
 
 /// In an 80 by 25 tmux pane of its own, with no display and no audio device.
 class TerminalProgram : public RealProgram {
 public:
     explicit TerminalProgram(const std::string& program, const std::string& environment = "",
-                             ErrorsGo errors = ErrorsGo::Aside, Job job = Job::InTheForeground);
+                             ErrorsGo errors = ErrorsGo::Aside, Job job = Job::InTheForeground,
+                             const std::string& shell = "bash");
     ~TerminalProgram();
 
     /// Keys by tmux's names, with blanks between them: "Down Enter S-F7 Escape C-c".
@@ -103,6 +120,24 @@ public:
 
     /// Whether the program is stopped, as by a signal that stops its job.
     bool IsStopped() const;
+
+    /// Whether the shell's prompt ends what the pane shows. A shell that writes in a program's
+    /// modes may not begin it on a line of its own.
+    bool AtPrompt() const;
+
+    /// Stops the program's job from outside, as a job monitor or a debugger does.
+    void StopJob() const;
+
+    /// Types a command at the shell that runs the program as a job. A shell without a line editor
+    /// reads in whatever modes a stopped program left, where Enter may end no line.
+    void AtTheShell(const std::string& command) const;
+
+    /// All that the pane is sent from now on, as the terminal gets it.
+    void Record() const;
+    std::string Recorded() const;
+
+private:
+    std::string shell_;
 };
 
 /// In its window, on a virtual X display of its own.
