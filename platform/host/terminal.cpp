@@ -142,7 +142,7 @@ private:
         if (!std::exchange(taken_back_, false) && !resized && painter_->HasSize(height, width)) {
             return;
         }
-        line_.Send(painter_->Resize(height, width));
+        painter_->Resize(height, width);
         shown_.reset();
     }
 

@@ -260,13 +260,12 @@ void TerminalPainter::TakeTheMargin() {
     margin_ = corner_open_.empty() ? Margin::Left : Margin::Inserted;
 }
 
-std::string TerminalPainter::Resize(int height, int width) {
+void TerminalPainter::Resize(int height, int width) {
     rows_ = height;
     columns_ = width;
     must_clear_ = true;
     known_ = {};
     shape_.reset();
-    return Filled(region_, 0, rows_ - 1);
 }
 
 int TerminalPainter::Width() const { return std::min(columns_, kColumns); }

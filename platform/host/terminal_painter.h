@@ -32,9 +32,10 @@ public:
     /// What makes the characters that follow plain, as the terminal's own.
     const std::string& Plain() const { return plain_; }
 
-    /// Takes the terminal as `height` rows by `width` columns, with nothing known of its screen,
-    /// and returns what sets its scroll region to the whole of it.
-    std::string Resize(int height, int width);
+    /// Takes the terminal as `height` rows by `width` columns, with nothing known of its screen, so
+    /// that the next page is drawn whole on a clear screen, with the scroll region and the modes
+    /// that go with every clear.
+    void Resize(int height, int width);
 
     /// The sequences that set up the terminal's modes once the screen is entered. A clear that
     /// resets the terminal turns them off, so they are sent again after it.
