@@ -237,6 +237,28 @@ TEST_F(RealAutoTrack, TakesAMarkedPasteWholeWhereverItLands) {
     }
 }
 
+TEST_F(RealAutoTrack, ReachesEveryTargetUnderTheLinuxConsoleAndRxvt) {
+    // There Shift with F1 onwards sends what is F11 onwards elsewhere.
+    struct Case {
+        const char* terminal;
+        const char* f2;
+        const char* shift_f;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"TERM=linux", "\x1B[[B", "\x1B[23~", "P1641"},
+        {"TERM=rxvt", "\x1B[12~", "\x1B[26~", "P1354"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Start(c.terminal));
+        program->Paste(c.f2, false);
+        ASSERT_TRUE(program->Shows("Pulsar")) << c.terminal;
+        program->Paste(c.shift_f, false);
+        EXPECT_TRUE(Eventually([&] { return !program->Shows("Pulsar", 0s); })) << c.terminal;
+        EXPECT_TRUE(program->Shows(c.target)) << c.terminal << "\n" << program->Screen();
+    }
+}
+
 class SignalInMidMove : public RealAutoTrack, public testing::WithParamInterface<int> {};
 
 INSTANTIATE_TEST_SUITE_P(RealAutoTrack, SignalInMidMove, testing::Values(SIGTERM, SIGHUP, SIGSEGV));
