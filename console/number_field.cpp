@@ -27,7 +27,8 @@ Entry ReadEntry(const NumberField& field) {
             Write(field.x, field.y, field.pattern);
             GotoXY(field.x, field.y);
         }
-        Write(key);
+        // Backspace is echoed as a step back, which stops at the field's first cell.
+        if (key != kBackspace || WhereX() > field.x) Write(key);
         text += key;
     } while (Length(text) < field.NumFig);
     return {text, Ending::Full};

@@ -1,5 +1,7 @@
 #include "platform/keyboard.h"
 
+#include <algorithm>
+
 #include "platform/machine.h"
 
 namespace zuv {
@@ -7,16 +9,14 @@ namespace {
 
 constexpr std::size_t kLongestLine = 255;
 
-/// Takes back the last character of `line`, also where its echo has wrapped.
+/// Takes back the last character of `line` and its echo.
 void RubOut(std::string& line) {
     if (line.empty()) return;
     line.pop_back();
-    const bool wrapped = WhereX() == 1;
-    const int x = wrapped ? TheMachine().display.text.window.Width() : WhereX() - 1;
-    const int y = wrapped ? WhereY() - 1 : WhereY();
-    GotoXY(x, y);
+    const int x = WhereX() - 1;
+    GotoXY(x, WhereY());
     WriteText(" ");
-    GotoXY(x, y);
+    GotoXY(x, WhereY());
 }
 
 }  // namespace
@@ -47,6 +47,11 @@ char ReadKey() {
 }
 
 std::string ReadLine() {
+    // The field runs from the cursor to the last column but one of the window, so that neither
+    // the echo nor the cursor leaves its row.
+    const int columns = TheMachine().display.text.window.Width() - WhereX();
+    const std::size_t longest =
+        std::min(kLongestLine, static_cast<std::size_t>(std::max(columns, 0)));
     std::string line;
     for (char key = ReadKey(); key != kEnter; key = ReadKey()) {
         if (key == kExtendedKey) {
@@ -57,7 +62,7 @@ std::string ReadLine() {
             while (!line.empty()) {
                 RubOut(line);
             }
-        } else if (static_cast<unsigned char>(key) >= ' ' && line.size() < kLongestLine) {
+        } else if (static_cast<unsigned char>(key) >= ' ' && line.size() < longest) {
             line += key;
             WriteText({&key, 1});
         }

@@ -43,7 +43,8 @@ bool WaitForKey(Duration limit);
 /// Waits for the next byte from the keyboard, without echo.
 char ReadKey();
 
-/// Reads up to 255 characters with echo, until Enter. Backspace rubs out one, Esc all of them.
+/// Reads up to 255 characters with echo, until Enter, as many as the row holds from the cursor to
+/// the last column but one of the window. Backspace rubs out one, Esc all of them.
 std::string ReadLine();
 
 }  // namespace zuv

@@ -200,7 +200,7 @@ private:
     std::optional<TerminalPainter> painter_;
 
     std::optional<TextPage> shown_;
-    KeyDecoder decoder_;
+    KeyDecoder decoder_{ShiftedF1OnAreF11On() ? KeysPastF10::ShiftedF1On : KeysPastF10::OfTheirOwn};
     bool input_ended_ = false;
     /// The terminal was taken back, and the next screen is drawn whole on a clear one.
     bool taken_back_ = false;

@@ -28,6 +28,8 @@ std::string Capability(const char* name) {
 
 bool Has(const char* name) { return tigetflag(name) > 0; }
 
+bool ShiftedF1OnAreF11On() { return Capability("kf13") == "\x1B[25~"; }
+
 std::string Filled(const std::string& pattern, int first, int second) {
     return pattern.empty() ? "" : tiparm(pattern.c_str(), first, second);
 }

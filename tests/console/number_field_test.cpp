@@ -1,5 +1,6 @@
 #include "console/number_field.h"
 
+#include "console/write.h"
 #include "tests/support/machine_test.h"
 
 namespace zuv::test {
@@ -46,6 +47,15 @@ TEST_F(NumberEntry, AsksAgainAfterARefusal) {
     Press("0\r");
     EXPECT_EQ(front.tones, (std::vector<HeardTone>{{800, 50ms}}));
     EXPECT_EQ(result, std::nullopt);
+}
+
+TEST_F(NumberEntry, KeepsItsEchoInsideTheField) {
+    ClrScr();
+    Write(17, 1, "|");
+    Start([this] { result = NumberCheck(kMinutes, 7, 30); });
+    Press("\b1", EscapeKey);
+    EXPECT_TRUE(Shows(17, 1, "|1xxx"));
+    EXPECT_EQ(result, 7);
 }
 
 }  // namespace

@@ -201,32 +201,30 @@ TEST_F(RealAutoTrack, AnswersEscWithinAProbeHoweverManyHomesCameBeforeItAtASilen
 }
 
 TEST_F(RealAutoTrack, TakesAMarkedPasteWholeWhereverItLands) {
-    const auto typed_target = [](const std::string& az, const std::string& el) {
-        return "\x1BOQ\x1B[21~" + az + "\r" + el + "\r\x1BOR";  // F2 F10 ... F3
+    // A terminal pastes text, never a key's sequence, so the target's keys are typed and its
+    // figures pasted, all in one read.
+    const auto target = [](const std::string& az, const std::string& el) {
+        return "\x1BOQ\x1B[21~\x1B[200~" + az + "\r" + el + "\r\x1B[201~\x1BOR";  // F2 F10 ... F3
     };
-    std::string past_one_read =
-        "\r";  // from the menu into this screen, which then talks to the box
-    for (int i = 0; i < 700; ++i) {
-        past_one_read += "\x1B[1;5P";  // Ctrl-F1, which only clears the pulse counts
-    }
     struct Case {
         const char* where;
         std::string menu_keys;
-        std::string paste;
+        std::string keys;
         int az;
         int el;
     };
     const Case cases[] = {
         // The screen polls the keyboard between its exchanges with the box.
-        {"on this screen", "", std::string(20, ' ') + typed_target("172", "15"), 172, 15},
-        {"at the menu", "Escape", past_one_read + typed_target("188", "20"), 188, 20},
+        {"on this screen", "", target("172", "15"), 172, 15},
+        // From the menu into this screen, which then talks to the box.
+        {"at the menu", "Escape", "\r" + target("188", "20"), 188, 20},
     };
     for (const Case& c : cases) {
         if (!c.menu_keys.empty()) {
             program->Press(c.menu_keys);
             ASSERT_TRUE(program->Shows("Real Time Track")) << c.where;
         }
-        program->Paste(c.paste);
+        program->Paste(c.keys, false);
         EXPECT_TRUE(BoxComesTo([&](SimulatedBox& b) {
             return !b.AnyMotorRuns() && std::abs(b.az.position - c.az) < 3 &&
                    std::abs(b.el.position - c.el) < 1;
@@ -266,6 +264,28 @@ TEST_F(RealAutoTrack, StopsTheMotorsWhileItWaitsInTheBackgroundAndSaysThatTheLin
     ASSERT_TRUE(program->Shows(kLinkLost));
     program->Press("Home");
     EXPECT_TRUE(StartBothMotors()) << program->Screen();
+}
+
+TEST_F(RealAutoTrack, ReachesEveryTargetUnderTheLinuxConsoleAndRxvt) {
+    // There Shift with F1 onwards sends what is F11 onwards elsewhere.
+    struct Case {
+        const char* terminal;
+        const char* f2;
+        const char* shift_f;
+        const char* target;
+    };
+    const Case cases[] = {
+        {"TERM=linux", "\x1B[[B", "\x1B[23~", "P1641"},
+        {"TERM=rxvt", "\x1B[12~", "\x1B[26~", "P1354"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Start(c.terminal));
+        program->Paste(c.f2, false);
+        ASSERT_TRUE(program->Shows("Pulsar")) << c.terminal;
+        program->Paste(c.shift_f, false);
+        EXPECT_TRUE(Eventually([&] { return !program->Shows("Pulsar", 0s); })) << c.terminal;
+        EXPECT_TRUE(program->Shows(c.target)) << c.terminal << "\n" << program->Screen();
+    }
 }
 
 class SignalInMidMove : public RealAutoTrack, public testing::WithParamInterface<int> {};

@@ -2,14 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
 #include "platform/code_page.h"
 #include "tests/support/program_on_pty.h"
+#include "tests/support/real_planner.h"
 #include "tests/support/real_program.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/screen_costs.h"
@@ -640,6 +643,45 @@ TEST_F(FrontEnds, APasteAtAPromptArrivesWholeHoweverLongItIsAndWhetherItIsMarked
     }
 }
 
+TEST_F(FrontEnds, APasteAtAnyPaceIsTakenWholeByABusyProgram) {
+    // Without COM1 the tracker warns for five seconds, and then says for five more that it has
+    // no graphics; meanwhile it takes no key, so that each typed one past fifteen rings the bell.
+    CopyStarterFiles();
+    struct Pace {
+        int baud;
+        std::vector<std::string> lines;
+        Duration between_lines;
+    };
+    const Pace paces[] = {
+        {4800, {std::string(1680, ' ')}, 0s},
+        {300, std::vector<std::string>(4, std::string(40, ' ')), 1s},
+    };
+    for (const Pace& pace : paces) {
+        const ProgramOnPty tracker("ZUVQuor");
+        tracker.Await("WARNING");
+        std::string sent = tracker.Paste(pace.lines, pace.baud, pace.between_lines);
+        EXPECT_THAT(sent, Not(HasSubstr("Tracking Modes"))) << pace.baud << " baud";
+        sent += tracker.Await("Tracking Modes");
+        sent += tracker.SentIn(500ms);
+        EXPECT_EQ(std::ranges::count(sent, '\a'), 0) << pace.baud << " baud";
+    }
+}
+
+TEST_F(FrontEnds, EscTypedWhileAPasteIsOpenGoesAheadOfTheKeysThatWait) {
+    // A + pasted while ZUV87 prints a table would add a day to it once it is done, had the Esc
+    // after it not gone ahead and dropped it. The paste's end never comes.
+    SetUpPrinting(1);
+    const RealPlanner planner("ZUV87");
+    planner.StartTable('M', "01310112000027");
+    ASSERT_TRUE(Eventually([] { return std::filesystem::file_size("LPT1") > 1; }));
+    planner.Paste("\x1B[200~+", false);
+    planner.Press("Escape");
+    ASSERT_TRUE(Eventually([] { return Slurp("LPT1").find("31/12/2027") != std::string::npos; },
+                           4 * kPatience));
+    EXPECT_TRUE(planner.Shows("Noise Source Position", 4 * kPatience));
+    EXPECT_EQ(Slurp("LPT1").find(" 1/ 1/2028"), std::string::npos) << "a day more was printed";
+}
+
 TEST_F(FrontEnds, PastesStayMarkedAfterAClearThatResetsTheTerminal) {
     // The Esc in the paste keeps its place and rubs out the 9 before it, with no bell. Were the
     // paste unmarked, the Esc would be taken as typed and drop the 9 with a bell.
@@ -666,6 +708,34 @@ TEST_F(FrontEnds, APasteEndsAtItsEndMarkThoughItsLastBytesBeginASequence) {
         EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n")
             << testing::PrintToString(ending);
     }
+}
+
+TEST_F(FrontEnds, RxvtsShiftedKeysAreKeysAndTakeNothingAfterThem) {
+    // Shift-Home, Shift-Delete and Shift-F11; the field ignores what it cannot use.
+    const TerminalProgram program("interdig", "TERM=rxvt");
+    ASSERT_TRUE(program.Shows(kFirstPrompt));
+    program.Paste("\x1B[7$435\r\x1B[3$8\r\x1B[23$404\r12\r30\r", false);
+    EXPECT_TRUE(program.Shows("21.0 mm   40.0 mm    44.2 mm      40.0 mm    21.0 mm"));
+    EXPECT_EQ(program.Tmux("display -p '#{window_bell_flag}'"), "0\n");
+}
+
+TEST_F(FrontEnds, ALongEntryKeepsToItsRow) {
+    // 255 characters pasted, which are no number, and the question asked again.
+    const TerminalProgram program("interdig");
+    ASSERT_TRUE(program.Shows(kFirstPrompt));
+    program.Paste(std::string(254, '9') + "a\r");
+    ASSERT_TRUE(
+        Eventually([&] { return program.Tmux("display -p '#{window_bell_flag}'") == "1\n"; }));
+    program.Type("435\r");
+    ASSERT_TRUE(program.Shows("Design Bandwidth"));
+    std::istringstream rows(program.Screen());
+    std::vector<std::string> row(8);
+    for (std::string& line : row) {
+        std::getline(rows, line);
+    }
+    EXPECT_EQ(row[2], "Filter Design Centre Frequency (MHz) 435  " + std::string(37, '9'));
+    EXPECT_EQ(row[3], "Design Bandwidth      (-3dB in MHz))");
+    EXPECT_EQ(row[4] + row[5], "");
 }
 
 TEST_F(FrontEnds, TheWindowScalesAndEndsOnCtrlC) {

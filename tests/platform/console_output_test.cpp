@@ -31,15 +31,19 @@ TEST_F(ConsoleOutput, ObeysFourControlCharactersAndShowsTheRest) {
     EXPECT_EQ(front.bells, 1);
 }
 
-TEST_F(ConsoleOutput, ReadsAnEditedLine) {
+TEST_F(ConsoleOutput, ReadsAnEditedLineThatKeepsToItsRow) {
+    // From column 76 the row holds four characters, and the cursor stays beside them.
     std::string line;
     Start([&] {
-        GotoXY(78, 1);
+        GotoXY(76, 1);
         line = ReadLine();
     });
-    Press("junk", EscapeKey, "4399", UpArrow, "\b\b5\r");
+    Press("junk", EscapeKey, "439912", UpArrow);
+    EXPECT_TRUE(Shows(76, 1, "4399 "));
+    EXPECT_EQ(std::pair(WhereX(), WhereY()), std::pair(80, 1));
+    Press("\b\b5\r");
     EXPECT_EQ(line, "435");
-    EXPECT_TRUE(Shows(78, 1, "435"));
+    EXPECT_TRUE(Shows(76, 1, "435  "));
     EXPECT_EQ(Row(2), "");
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/host/poll.h"
 #include "platform/text_page.h"
@@ -57,6 +58,26 @@ void ProgramOnPty::Press(std::string_view keys) const {
     if (write(terminal_.Get(), keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
         throw std::runtime_error("the keys were not taken");
     }
+}
+
+std::string ProgramOnPty::Paste(const std::vector<std::string>& lines, int baud,
+                                Duration between_lines) const {
+    // The marks come whole, as a terminal writes them; the text comes byte by byte.
+    std::string sent;
+    Press("\x1B[200~");
+    auto due = steady_clock::now();
+    for (const std::string& line : lines) {
+        for (const char byte : line) {
+            due += std::chrono::microseconds(10'000'000 / baud);
+            while (steady_clock::now() < due) {
+                sent += Read(std::chrono::duration_cast<Duration>(due - steady_clock::now()));
+            }
+            Press({&byte, 1});
+        }
+        due += between_lines;
+    }
+    Press("\x1B[201~");
+    return sent;
 }
 
 std::size_t ProgramOnPty::BytesOfScreen(std::string_view keys, std::string_view text) const {

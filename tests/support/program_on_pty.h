@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/file_descriptor.h"
@@ -33,6 +34,11 @@ public:
 
     /// Sends the bytes that a terminal sends for keys, such as "\r" or "\x1BOR".
     void Press(std::string_view keys) const;
+
+    /// Sends `lines` between the marks of a paste, as a line of `baud` carries them, ten bits to a
+    /// byte, with a pause of `between_lines` between them; returns what the program sent meanwhile.
+    std::string Paste(const std::vector<std::string>& lines, int baud,
+                      Duration between_lines = {}) const;
 
     /// How many bytes the program sends after `keys` until `text` is among them and it pauses:
     /// the cost of drawing that screen over the one before.
