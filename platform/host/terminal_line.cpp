@@ -157,6 +157,8 @@ bool TerminalLine::InForeground() {
 
 void TerminalLine::TakeBack() {
     AwaitForeground(false);
+    // The continue that ended the wait is the one being answered now.
+    TakeContinue();
     unsent_.clear();
     SetModes();
 }
