@@ -235,16 +235,10 @@ TEST_F(RealAutoTrack, TakesAMarkedPasteWholeWhereverItLands) {
     }
 }
 
-/// Stops the tracker's job from outside, as a job monitor does, and waits for the shell's prompt.
-void StopFromOutside(const TerminalProgram& program) {
-    program.StopJob();
-    ASSERT_TRUE(Eventually([&] { return program.IsStopped() && program.AtPrompt(); }));
-}
-
 TEST_F(RealAutoTrack, StoppedFromOutsideTakesItsKeysBackOnFg) {
     Start("", Job::AtTheShell);
     ASSERT_TRUE(StartBothMotors());
-    StopFromOutside(*program);
+    ASSERT_TRUE(program->StopJob()) << program->Screen();
     program->AtTheShell("fg");
     ASSERT_TRUE(program->Shows("Manual Track"));
     program->Press("Escape");
@@ -255,7 +249,7 @@ TEST_F(RealAutoTrack, StoppedFromOutsideTakesItsKeysBackOnFg) {
 TEST_F(RealAutoTrack, StopsTheMotorsWhileItWaitsInTheBackgroundAndSaysThatTheLinkWasLost) {
     Start("", Job::AtTheShell);
     ASSERT_TRUE(StartBothMotors());
-    StopFromOutside(*program);
+    ASSERT_TRUE(program->StopJob()) << program->Screen();
     program->AtTheShell("bg");
     EXPECT_TRUE(HearsBothStops());
     EXPECT_FALSE(box.With([](SimulatedBox& b) { return b.AnyMotorRuns(); }));

@@ -369,14 +369,6 @@ TEST_F(FrontEnds, AProgramInTheBackgroundThatIgnoresItsStopsWaitsForFg) {
     EXPECT_EQ(program.ExitStatus(), 128 + SIGINT);
 }
 
-/// Stops the program's job from outside, as a job monitor does, and waits for the shell's
-/// prompt. The shell takes the terminal back, in its own modes and on the program's screen.
-void StopFromOutside(const TerminalProgram& program) {
-    program.StopJob();
-    ASSERT_TRUE(Eventually([&] { return program.IsStopped() && program.AtPrompt(); }))
-        << program.Screen();
-}
-
 /// Whether `program`, back in the foreground, shows what `alone` shows, takes keys as it does and
 /// is left by Esc.
 void ComesBackWhole(const TerminalProgram& program, const TerminalProgram& alone,
@@ -393,7 +385,10 @@ void ComesBackWhole(const TerminalProgram& program, const TerminalProgram& alone
     EXPECT_EQ(program.ExitStatus(), 0) << shell;
 }
 
-TEST_F(FrontEnds, AProgramStoppedFromOutsideTakesItsTerminalBackOnFg) {
+/// Under each shell, stops the planner at its menu from outside, does `meanwhile` while it is
+/// stopped, brings it back with fg and sees that it comes back whole.
+void StopAndBringBack(
+    const std::function<void(const TerminalProgram&, const std::string&)>& meanwhile) {
     CopyStarterFiles();
     const TerminalProgram alone("ZUV");
     alone.Press("Space Space");
@@ -402,23 +397,20 @@ TEST_F(FrontEnds, AProgramStoppedFromOutsideTakesItsTerminalBackOnFg) {
         const TerminalProgram program("ZUV", "", ErrorsGo::Aside, Job::AtTheShell, shell);
         program.Press("Space Space");
         ASSERT_TRUE(program.Shows("Calculations")) << shell;
-        StopFromOutside(program);
+        ASSERT_TRUE(program.StopJob()) << program.Screen();
+        meanwhile(program, shell);
         program.AtTheShell("fg");
         ComesBackWhole(program, alone, shell);
         alone.Press("Left");
     }
 }
 
+TEST_F(FrontEnds, AProgramStoppedFromOutsideTakesItsTerminalBackOnFg) {
+    StopAndBringBack([](const TerminalProgram& /*program*/, const std::string& /*shell*/) {});
+}
+
 TEST_F(FrontEnds, AProgramStoppedFromOutsideAndPutInTheBackgroundWaitsThereForFg) {
-    CopyStarterFiles();
-    const TerminalProgram alone("ZUV");
-    alone.Press("Space Space");
-    ASSERT_TRUE(alone.Shows("Calculations"));
-    for (const char* shell : kShells) {
-        const TerminalProgram program("ZUV", "", ErrorsGo::Aside, Job::AtTheShell, shell);
-        program.Press("Space Space");
-        ASSERT_TRUE(program.Shows("Calculations")) << shell;
-        StopFromOutside(program);
+    StopAndBringBack([](const TerminalProgram& program, const std::string& shell) {
         program.Record();
         program.AtTheShell("bg");
         EXPECT_TRUE(Eventually([&] { return program.IsStopped(); })) << shell;
@@ -427,10 +419,7 @@ TEST_F(FrontEnds, AProgramStoppedFromOutsideAndPutInTheBackgroundWaitsThereForFg
         EXPECT_TRUE(program.Shows("typed at the shell")) << shell;
         EXPECT_FALSE(program.ExitStatus(1s)) << shell;
         EXPECT_THAT(program.Recorded(), Not(HasSubstr("Calculations"))) << shell;
-        program.AtTheShell("fg");
-        ComesBackWhole(program, alone, shell);
-        alone.Press("Left");
-    }
+    });
 }
 
 TEST_F(FrontEnds, ASignalToEndThatCameWhileStoppedEndsTheProgramBeforeItDrawsAnything) {
@@ -440,7 +429,7 @@ TEST_F(FrontEnds, ASignalToEndThatCameWhileStoppedEndsTheProgramBeforeItDrawsAny
         const TerminalProgram program("ZUV", "", ErrorsGo::Aside, job, "dash");
         if (job == Job::AtTheShell) {
             ASSERT_TRUE(program.Shows("Version 7:02"));
-            StopFromOutside(program);
+            ASSERT_TRUE(program.StopJob()) << program.Screen();
         }
         program.AtTheShell("kill %1");
         ASSERT_FALSE(program.ExitStatus(1s));

@@ -313,7 +313,10 @@ bool TerminalProgram::AtPrompt() const {
     return end != std::string::npos && screen[end] == '$';
 }
 
-void TerminalProgram::StopJob() const { kill(-getpgid(Pid()), SIGSTOP); }
+bool TerminalProgram::StopJob() const {
+    kill(-getpgid(Pid()), SIGSTOP);
+    return Eventually([this] { return IsStopped() && AtPrompt(); });
+}
 
 bool TerminalProgram::IsStopped() const {
     // The state follows the name in parentheses, which may itself hold any character.

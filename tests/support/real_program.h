@@ -125,8 +125,10 @@ public:
     /// modes may not begin it on a line of its own.
     bool AtPrompt() const;
 
-    /// Stops the program's job from outside, as a job monitor or a debugger does.
-    void StopJob() const;
+    /// Stops the program's job from outside, as a job monitor or a debugger does, and tells
+    /// whether the shell then shows it stopped, at its prompt. The shell takes the terminal back,
+    /// in its own modes and on the program's screen.
+    bool StopJob() const;
 
     /// Types a command at the shell that runs the program as a job. A shell without a line editor
     /// reads in whatever modes a stopped program left, where Enter may end no line.
