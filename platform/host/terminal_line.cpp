@@ -78,10 +78,14 @@ bool IsOrphaned() {
     return !failed;
 }
 
+/// When a program waits for the terminal: before it has set anything up, or once it runs.
+enum class Waiting { AtStart, AfterAStop };
+
 /// Until the shell brings the program to the foreground, the terminal, its modes and its screen
 /// are the shell's: a program started in the background, or put there after a stop, waits. A
 /// signal to end that came meanwhile ends it before it draws anything.
-void AwaitForeground(bool started) {
+void AwaitForeground(Waiting when) {
+    const bool at_start = when == Waiting::AtStart;
     bool waited = false;
     int polls = 0;
     for (;;) {
@@ -90,10 +94,10 @@ void AwaitForeground(bool started) {
         if (foreground == getpgrp()) return;
         // A terminal that is not the controlling one has no jobs to wait for. Once the program
         // runs, one that cannot say whose it is stays the program's, as it was.
-        if (foreground < 0 && (errno == ENOTTY || !started)) return;
+        if (foreground < 0 && (errno == ENOTTY || !at_start)) return;
         if (foreground < 0) throw ProgramFailure("the terminal cannot be set up");
         // What the serial lines drive must not go on while nobody can watch it.
-        if (!std::exchange(waited, true) && !started) LetGoOfSerialDevices();
+        if (!std::exchange(waited, true) && !at_start) LetGoOfSerialDevices();
         TerminalStop stop = StopForTerminal();
         if (stop == TerminalStop::Refused) {
             Sleep(kForegroundPoll);
@@ -104,7 +108,7 @@ void AwaitForeground(bool started) {
         if (stop == TerminalStop::Discarded) {
             ThrowIfSignalled();
             if (tcgetpgrp(STDOUT_FILENO) == getpgrp()) return;
-            throw ProgramFailure(started
+            throw ProgramFailure(at_start
                                      ? "started in the background, and the shell that could bring "
                                        "it to the foreground has gone"
                                      : "put in the background, and the shell that could bring it "
@@ -134,7 +138,7 @@ void WritePatiently(std::string_view bytes) {
 }  // namespace
 
 TerminalLine::TerminalLine() {
-    AwaitForeground(true);
+    AwaitForeground(Waiting::AtStart);
     // The stop that waited for the terminal is none that took it away.
     TakeContinue();
     if (tcgetattr(STDOUT_FILENO, &found_) != 0) {
@@ -156,7 +160,7 @@ bool TerminalLine::InForeground() {
 }
 
 void TerminalLine::TakeBack() {
-    AwaitForeground(false);
+    AwaitForeground(Waiting::AfterAStop);
     // The continue that ended the wait is the one being answered now.
     TakeContinue();
     unsent_.clear();
